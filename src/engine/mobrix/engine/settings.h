@@ -1,0 +1,32 @@
+// The preferences the engine reads. The settings store fills them at start
+// and writes them back at exit; until then the defaults below apply.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace mobrix {
+
+struct Settings {
+  std::filesystem::path Path;  // the installation folder
+  std::string Config;          // rule set file, full path
+  std::uint8_t Language = 0;   // 0 French, 1 English
+  std::string Dictionary;
+  std::string PlayerName;  // "editnom"; the language's default name when empty
+  std::string CasesGfx = "Classic";
+  bool SoundTurn = true;
+  bool SoundBonus = true;
+  bool SoundJoker = true;
+  bool LetterClick = true;
+  bool SelFrame = true;
+  bool AnimatedCPU = false;
+  bool LiveTimers = false;
+};
+
+// A path of the installation tree from a protocol or settings text that
+// uses backslashes ("\configs\francais.cfg").
+std::filesystem::path InstallFile(const std::filesystem::path& root, const std::string& relative);
+std::filesystem::path DefaultConfigPath(const std::filesystem::path& root, int language);
+
+}  // namespace mobrix

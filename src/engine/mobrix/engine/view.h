@@ -1,0 +1,55 @@
+// The narrow interface between the game and its window. Everything the
+// game shows, plays or asks goes through here; the Qt main window
+// implements it and tests fake it.
+#pragma once
+
+#include <string>
+
+namespace mobrix {
+
+enum class Sound { Next, Applause, OverBlank, Beep, Buzzer, ChatBeep, Tick };
+
+// What changed, so the window redraws only that.
+enum ViewPart : unsigned {
+  kViewBoard = 1u << 0,     // board model and picture
+  kViewRack = 1u << 1,      // the tile controls
+  kViewScores = 1u << 2,    // seat names, scores, rack labels
+  kViewTurn = 1u << 3,      // turn pointer
+  kViewBag = 1u << 4,       // tiles left
+  kViewMoveList = 1u << 5,  // lines were added to or removed from the move list
+  kViewClock = 1u << 6,
+  kViewAll = 0xFFFFu,
+};
+
+struct GameOverInfo {
+  std::string Caption;  // "endgame"
+  std::string Message;  // "gameovermessage"
+  std::string Winner;   // WinnerText()
+};
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+  virtual void ShowMessage(const std::string& text) = 0;
+  // A yes/no question with the localised "yes" and "no" captions.
+  virtual bool AskYesNo(const std::string& question) = 0;
+  // The letter ('a'..'z') for the blank of rack tile `tile` that lies on the
+  // board without one, or 0 when the player presses Escape.
+  virtual char AskBlankLetter(int tile) = 0;
+  virtual void PlaySound(Sound sound) = 0;
+  virtual void Changed(unsigned parts) = 0;
+  virtual void ShowGameOver(const GameOverInfo& info) = 0;
+};
+
+// A view that shows nothing and answers yes: for tools and self-play.
+class SilentView : public GameView {
+ public:
+  void ShowMessage(const std::string&) override {}
+  bool AskYesNo(const std::string&) override { return true; }
+  char AskBlankLetter(int) override { return 0; }
+  void PlaySound(Sound) override {}
+  void Changed(unsigned) override {}
+  void ShowGameOver(const GameOverInfo&) override {}
+};
+
+}  // namespace mobrix

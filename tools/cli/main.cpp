@@ -1,0 +1,34 @@
+// mobrix-cli: command-line tools for dictionaries, analysis and self-play.
+#include <cstring>
+#include <iostream>
+
+#include "commands.h"
+
+namespace mobrix::cli {
+namespace {
+
+const Command kCommands[] = {
+    // Filled as the tools are written.
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+int Help() {
+  std::cout << "Usage: mobrix-cli COMMAND [OPTIONS]\n\nCommands:\n";
+  for (const Command& c : kCommands)
+    if (c.name) std::cout << "  " << c.usage << "\n      " << c.summary << "\n";
+  std::cout << "  --help\n      Show this help.\n";
+  return 0;
+}
+
+}  // namespace
+}  // namespace mobrix::cli
+
+int main(int argc, char** argv) {
+  using namespace mobrix::cli;
+  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "help"))
+    return Help();
+  for (const Command& c : kCommands)
+    if (c.name && !std::strcmp(argv[1], c.name)) return c.run(argc - 1, argv + 1);
+  std::cerr << "mobrix-cli: unknown command '" << argv[1] << "' (see mobrix-cli --help)\n";
+  return 2;
+}
