@@ -113,7 +113,7 @@ void Game::PlaceRandomWalls() {
 void Game::DealLocalRack() {
   for (int slot = 1; slot <= 7; ++slot) {
     RackTile& t = tiles[slot];
-    t.Left = kRackHomeLeft[slot];
+    t.Left = rackHome[slot];
     t.Top = kRackTop;
     t.Selected = false;
     t.BlankLetter = ' ';

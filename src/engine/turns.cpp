@@ -1,18 +1,98 @@
+// After an accepted move: the tiles are fixed, the racks refilled and the
+// turn handed on.
 #include "mobrix/engine/game.h"
 
 namespace mobrix {
 
+void Game::CommitMove() {
+  state.KeyColumn = state.KeyRow = 0;
+  if (!ApplyingRetainedMove && options.ClockOn && !options.BlitzMode) {
+    StopClock();
+    StoreLocalRemainingTime();
+  }
+  state.PassCount = 0;
+  state.TilesLaid = 0;
+  ++state.MovesPlayed;
+  RecordRackPlacement();
+  bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
+  if (!options.DemoMode && !ApplyingRetainedMove && !localDuplicate)
+    view_->ShowMessage(SeatName(state.CurrentSeat) + Text("scoremsg") + std::to_string(state.LastMoveScore) +
+                       " points");
+  bool fixTiles = !(options.OnlineGame && options.DuplicateMode) || ApplyingRetainedMove;
+  for (int i = 1; i <= 14 && fixTiles; ++i) {
+    RackTile& t = tiles[i];
+    if (!t.Visible || !t.OnBoard()) continue;
+    board.At(TileColumn(t), TileRow(t)).Fixed = 1;
+    t.Visible = false;
+    t.Selected = false;
+    t.Top = kRackTop;
+    RefillTile(t);
+  }
+  view_->Changed(kViewBoard | kViewRack);
+  state.GameOver = false;
+  if (options.DuplicateDrawRules) ApplyDuplicateDrawRules();
+  if (TilesInRack() == 0) state.GameOver = true;
+  if (!options.OnlineGame && state.CurrentSeat > 1) state.Seats[state.CurrentSeat].RackLabelShown = true;
+  view_->Changed(kViewBag | kViewScores);
+  if (state.GameOver) {
+    if (!options.OnlineGame) EndGame();
+  } else if (localDuplicate) {
+    WaitForDuplicateRound();
+  } else if (!options.BlitzMode) {
+    NextSeat();
+  }
+  if (options.OnlineGame) SendMove();
+}
+
+// A tile of the move leaves its slot: the rack text loses its letter and the
+// bag refills the slot when it can.
+void Game::RefillTile(RackTile& t) {
+  int seat = state.CurrentSeat;
+  bool computerSeat = !options.OnlineGame && seat > 1 && seat <= kMaxSeats;
+  if (computerSeat) {
+    std::string& rack = state.RackText[seat];
+    char letter = t.IsBlank() ? '*' : static_cast<char>('A' + t.Code);
+    std::size_t at = rack.find(letter);
+    if (at != std::string::npos) rack.erase(at, 1);
+  }
+  if (state.TilesDrawn >= static_cast<int>(bag.size())) {
+    t.EmptySlot = true;
+    return;
+  }
+  std::uint8_t code = bag[state.TilesDrawn++].Code;
+  if (computerSeat) {
+    state.RackText[seat] += kRackAlphabet[code];
+    t.EmptySlot = true;  // the computer's tile controls hold nothing between moves
+    return;
+  }
+  t.Code = code;
+  t.Value = rules.LetterValue[code];
+  t.BlankLetter = ' ';
+  t.EmptySlot = false;
+  t.Left = t.Slot <= 7 ? rackHome[t.Slot] : t.Left;
+  t.Top = kRackTop;
+  t.Visible = !options.DuplicateMode;
+}
+
 void Game::NextSeat() {
   state.CurrentSeat = state.CurrentSeat >= state.PlayerCount ? state.FirstSeat : state.CurrentSeat + 1;
+  if (options.ClockOn && state.CurrentSeat == state.LocalSeat && !options.DuplicateMode) StartTurnClock();
   if (state.CurrentSeat == state.LocalSeat && settings.SoundTurn) view_->PlaySound(Sound::Next);
   view_->Changed(kViewTurn | kViewBoard);
   if (options.OnlineGame) return;
   if (state.CurrentSeat == 1) {
-    StartTurnClock();
+    if (options.ClockOn) StartTurnClock();
   } else if (!options.DuplicateMode) {
     // Duplicate rounds drive their computer themselves.
     RunComputerTurns();
   }
+}
+
+void Game::NextSeatAfterPass() {
+  state.CurrentSeat = state.CurrentSeat >= state.PlayerCount ? 1 : state.CurrentSeat + 1;
+  view_->Changed(kViewTurn);
+  if (state.CurrentSeat == state.LocalSeat && settings.SoundTurn) view_->PlaySound(Sound::Next);
+  if (options.ClockOn && state.CurrentSeat == state.LocalSeat) StartTurnClock();
 }
 
 // A computer's move ends in NextSeat again; running the turns in a loop

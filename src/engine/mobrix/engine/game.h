@@ -9,6 +9,7 @@
 
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/board.h"
+#include "mobrix/engine/candidate.h"
 #include "mobrix/engine/options.h"
 #include "mobrix/engine/rules.h"
 #include "mobrix/engine/services.h"
@@ -40,6 +41,11 @@ class Game {
   // tiles[1..7]: the local rack ("lettre1".."lettre7"); tiles[8..14]: a
   // computer's move being laid and the tiles of a computer exchange.
   std::array<RackTile, 15> tiles{};
+  // Home Left of rack slots 1..7; rearranging and shuffling the rack change it.
+  std::array<int, 8> rackHome = kRackHomeLeft;
+  // Best move of the last search (Score -1: none) and the duplicate computer's move.
+  CandidateMove ComputerMove;
+  CandidateMove DuplicateComputerMove;
   GameState state;
   GameOptions options;
   Settings settings;
@@ -100,12 +106,88 @@ class Game {
   void SaveChallengeFile() {}
   void StartDuplicateSearch() {}
   void SendGameToClients() {}
+  void WaitForComputer() {}
+  void LiveClockHandOver() {}
+  void StoreLocalRemainingTime() {}
+  void RecordRackPlacement() {}
+  void ApplyDuplicateDrawRules() {}
+  void WaitForDuplicateRound() {}
+  void DuplicatePass() {}
+  void SendMove() {}
+  void SendExchange(int, int) {}
+  void SendPass() {}
+  void SendJokerExchange(int, int, int) {}
+  // The host of an online duplicate game keeps the scores in its round procedure.
+  bool IsOnlineDuplicateHost() const { return options.OnlineGame && options.DuplicateMode && state.LocalSeat == 1; }
 
  public:
-  // Turn cycle (defined with the moves).
+  // --- playing a move ---
+  void btnvaliderClick();  // the Play command
+  void PlayMove();
+  bool ValidateMove();
+  bool EvaluateAcross(int column, int row);
+  bool EvaluateDown(int column, int row);
+  bool CanPlayNow();
+  void ScoreSquare(const BoardCell& cell, std::int32_t& sum, std::int32_t& wordFactor) const;
+  void AddMoveBonus(std::int32_t wordsTotal);
+  // Position text of a word: "H8" across, "8H" down.
+  static std::string PositionText(int column, int row, bool down);
+
+  // --- turns, passes and the end ---
+  void CommitMove();
   void NextSeat();
+  void NextSeatAfterPass();
+  void btnpasserClick();            // the Pass button
+  void lettre1Click(int tile);      // a click on rack tile 1..7
+  void ExchangeTiles(int first, int last);
+  void btnannulerClick();           // the Cancel button
+  void TakeBackTiles();
+  // A computer seat (or an aid's search, `forAid`) found no move.
+  void ComputerPasses(bool forAid = false);
+  void EndGame();
+  std::string WinnerText() const;
+  // Points of the tiles left on a seat's rack.
+  std::int32_t RackValue(int seat) const;
+
+  // --- a computer's move ---
+  // Lays a move of the generator with the tiles "lettre8".."lettre14" and
+  // commits it as if Play had been pressed.
+  void PlayComputerMove(const CandidateMove& move);
+  // When the search for the current computer turn started (thinking time).
+  std::int64_t searchStartMs = 0;
+  std::int64_t lastThinkingMs = 0;
+
+  // --- laying tiles (the model of the drag and drop) ---
+  // The square a tile whose top-left corner is at (left, top) lands on.
+  static void SquareAtPixel(int left, int top, int& column, int& row);
+  // Lays rack tile `tile` on (column, row): false when the square is taken.
+  bool LayTile(int tile, int column, int row);
+  // Picks a tile laid this turn off its square.
+  void LiftTile(int tile);
+  // A tile released at (left, top): the board, the rack or back where it came from.
+  void lettreMouseUp(int tile, int left, int top);
+  // The arrow-key placement: the first free square from the last drop, stepping (dx, dy).
+  bool PlaceByArrow(int tile, int dx, int dy);
+  void shufflebtnClick();
+  // Gives a blank its letter ('A'..'Z' or 'a'..'z'), on the rack or on the board.
+  void SetBlankLetter(int tile, char letter);
+  // Joker exchange: rack tile `tile` dropped on the board blank at (column, row).
+  bool JokerExchange(int tile, int column, int row);
+  // The square under a tile lying on the board.
+  static int TileColumn(const RackTile& t) { return t.Left / 24; }
+  static int TileRow(const RackTile& t) { return (t.Top - 41) / 24; }
 
  private:
+  bool EvaluateLine(int column, int row, bool down);
+  bool ScanCrossWords(int column, int row, bool down, std::int32_t& wordsTotal);
+  void ListWord(const std::string& word, const std::string& position, std::int32_t score);
+  bool ChooseBlankLetters();
+  void RefillTile(RackTile& tile);
+  void ReturnTileHome(int tile);
+  int TileAtHome(int left) const;
+  bool MaybeEndByPasses();
+  void WithdrawComputerTiles();
+  void ChargeThinkingTime() {}
   void RunComputerTurns();
   bool inComputerTurn_ = false;
   bool computerTurnPending_ = false;
@@ -113,6 +195,7 @@ class Game {
   RandomSource& random_;
   TimeSource& time_;
   ComputerPlayer* computer_ = nullptr;
+  std::int32_t seat1ScoreBefore_ = 0;
 };
 
 }  // namespace mobrix

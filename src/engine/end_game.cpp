@@ -1,0 +1,54 @@
+// The end of a local game: racks settled, the winner named.
+#include "mobrix/engine/game.h"
+
+namespace mobrix {
+
+std::int32_t Game::RackValue(int seat) const {
+  std::int32_t value = 0;
+  if (seat == 1) {
+    for (int i = 1; i <= 7; ++i)
+      if (tiles[i].Visible && !tiles[i].EmptySlot) value += tiles[i].IsBlank() ? 0 : rules.LetterValue[tiles[i].Code];
+    return value;
+  }
+  for (char c : state.RackText[seat])
+    if (c >= 'A' && c <= 'Z') value += rules.LetterValue[c - 'A'];
+  return value;
+}
+
+void Game::EndGame() {
+  StopClock();
+  view_->Changed(kViewBoard);
+  if (!options.DuplicateMode) {
+    bool byPasses = state.PassCount == 2 * state.PlayerCount;
+    int out = state.CurrentSeat;
+    for (int s = state.FirstSeat; s <= state.PlayerCount; ++s) {
+      if (!byPasses && s == out) continue;
+      std::int32_t value = RackValue(s);
+      state.Seats[s].Score -= value;
+      if (byPasses) continue;
+      state.Seats[out].Score += value;
+      AppendMoveList(SeatName(out) + Text("receive") + std::to_string(value) + " pts " + Text("from") + SeatName(s));
+    }
+    AppendMoveList(Text("endgame"));
+  }
+  view_->Changed(kViewScores);
+  view_->ShowGameOver({Text("endgame"), Text("gameovermessage"), WinnerText()});
+}
+
+std::string Game::WinnerText() const {
+  std::int32_t best = -9999;
+  std::string winners;
+  for (int s = 1; s <= state.PlayerCount; ++s) {
+    if (s < state.FirstSeat) continue;  // seat 1 only watches a demonstration
+    const Seat& seat = state.Seats[s];
+    if (seat.Score > best) {
+      best = seat.Score;
+      winners = seat.Name;
+    } else if (seat.Score == best) {
+      winners += " && " + seat.Name;
+    }
+  }
+  return winners;
+}
+
+}  // namespace mobrix

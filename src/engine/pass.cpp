@@ -1,0 +1,150 @@
+// Passing, exchanging tiles and cancelling a move.
+#include "mobrix/engine/game.h"
+
+namespace mobrix {
+
+void Game::btnpasserClick() {
+  if (!state.GameRunning || !CanPlayNow() || state.SpectatorMode) return;
+  if (state.GameOver) {
+    view_->ShowMessage(Text("endgame"));
+    return;
+  }
+  if (state.PlayerCount == 1 && !options.PassAllowed) {
+    if (!view_->AskYesNo(Text("solopass"))) return;
+    state.GameOver = true;
+    state.PassCount = 2;
+    EndGame();
+    return;
+  }
+  if (!options.DuplicateMode && state.CurrentSeat != state.LocalSeat) {
+    view_->ShowMessage(Text("notturn"));
+    return;
+  }
+  if (!state.ExchangeMode) {
+    if (!view_->AskYesNo(Text("passconfirm"))) return;
+    // A pass lays nothing: tiles put on the board this turn go back first.
+    if (state.TilesLaid) TakeBackTiles();
+    state.ExchangeMode = true;
+    state.ExchangeCount = 0;
+    if (options.DuplicateMode) {
+      DuplicatePass();
+      return;
+    }
+    view_->ShowMessage(Text("changelettres"));
+  } else {
+    ++state.PassCount;
+    if (!options.BlitzMode) StopClock();
+    ExchangeTiles(1, 7);
+    if (options.OnlineGame && !options.BlitzMode) SendPass();
+    if (!options.BlitzMode) NextSeatAfterPass();
+    AppendMoveList(SeatName(state.LocalSeat) + Text("passturn"));
+    AppendMoveList(kSeparatorLine);
+    state.ExchangeMode = false;
+  }
+  if (options.OnlineGame || MaybeEndByPasses()) return;
+  if (state.CurrentSeat > 1) RunComputerTurns();
+}
+
+// Every seat passed or exchanged twice in a row: the game ends.
+bool Game::MaybeEndByPasses() {
+  if (state.PassCount < 2 * state.PlayerCount) return false;
+  state.GameOver = true;
+  EndGame();
+  return true;
+}
+
+void Game::lettre1Click(int tile) {
+  if (!state.ExchangeMode || tile < 1 || tile > 7) return;
+  RackTile& t = tiles[tile];
+  if (t.EmptySlot || t.OnBoard()) return;
+  if (!t.Visible) {
+    // Unmarking is always allowed, so that a full selection can change.
+    t.Visible = true;
+    --state.ExchangeCount;
+  } else if (state.ExchangeCount < BagLeft()) {
+    t.Visible = false;
+    ++state.ExchangeCount;
+  }
+  view_->Changed(kViewRack);
+}
+
+void Game::ExchangeTiles(int first, int last) {
+  if (state.ExchangeCount <= 0) return;
+  for (int i = first; i <= last; ++i) {
+    RackTile& t = tiles[i];
+    if (t.Visible || t.EmptySlot || BagLeft() <= 0) continue;
+    int entry = state.TilesDrawn + random_.Uniform(BagLeft());
+    std::swap(t.Code, bag[entry].Code);
+    t.Value = rules.LetterValue[t.Code];
+    t.BlankLetter = ' ';
+    if (i <= 7) t.Visible = true;
+    if (options.OnlineGame && !options.DuplicateMode && !options.BlitzMode) SendExchange(entry, bag[entry].Code);
+  }
+  state.ExchangeCount = 0;
+  view_->Changed(kViewRack);
+}
+
+void Game::btnannulerClick() {
+  if (!state.GameRunning || state.GameOver || !CanPlayNow() || state.SpectatorMode) return;
+  if (state.ExchangeMode) {
+    state.ExchangeMode = false;
+    state.ExchangeCount = 0;
+    for (int i = 1; i <= 7; ++i) tiles[i].Visible = !tiles[i].EmptySlot;
+    view_->Changed(kViewRack);
+    return;
+  }
+  TakeBackTiles();
+}
+
+void Game::TakeBackTiles() {
+  state.TilesLaid = 0;
+  for (int i = 1; i <= 7; ++i) {
+    tiles[i].Left = rackHome[i];
+    tiles[i].Top = kRackTop;
+    tiles[i].Selected = false;
+  }
+  state.ExchangeCount = 0;
+  for (int x = 1; x <= kBoardSize; ++x)
+    for (int y = 1; y <= kBoardSize; ++y) {
+      BoardCell& c = board.At(x, y);
+      if (c.Fixed || c.Kind >= Wall) continue;
+      c.Occupied = 0;
+      c.Shown = ' ';
+    }
+  view_->Changed(kViewBoard | kViewRack);
+}
+
+void Game::ComputerPasses(bool forAid) {
+  if (options.DuplicateMode) {
+    DuplicateComputerMove = CandidateMove{};
+    for (int i = 0; i < 5; ++i) DuplicateComputerMove.Letters[i] = '-';
+    return;
+  }
+  if (forAid) {
+    view_->ShowMessage(Text("nomove"));
+    return;
+  }
+  int seat = state.CurrentSeat;
+  std::string& rack = state.RackText[seat];
+  if (!options.DemoMode && BagLeft() > 0) {
+    for (int i = 8; i <= 14; ++i) {
+      RackTile& t = tiles[i];
+      std::size_t k = static_cast<std::size_t>(i - 8);
+      t.Visible = false;
+      t.Top = kRackTop;
+      t.EmptySlot = k >= rack.size();
+      if (!t.EmptySlot) t.Code = rack[k] == '*' ? kBlankCode : static_cast<std::uint8_t>(rack[k] - 'A');
+    }
+    state.ExchangeCount = static_cast<std::int32_t>(rack.size());
+    ExchangeTiles(8, 14);
+    for (std::size_t k = 0; k < rack.size(); ++k) rack[k] = kRackAlphabet[tiles[8 + k].Code];
+  }
+  std::string line = SeatName(seat) + Text("passturn");
+  if (!options.DemoMode) view_->ShowMessage(line);
+  AppendMoveList(line);
+  AppendMoveList(kSeparatorLine);
+  ++state.PassCount;
+  if (!MaybeEndByPasses()) NextSeat();
+}
+
+}  // namespace mobrix
