@@ -47,6 +47,7 @@ void Game::btnpasserClick() {
 
 // Every seat passed or exchanged twice in a row: the game ends.
 bool Game::MaybeEndByPasses() {
+  if (state.GameOver) return true;  // already ended by the clocks
   if (state.PassCount < 2 * state.PlayerCount) return false;
   state.GameOver = true;
   EndGame();

@@ -75,24 +75,30 @@ void Game::RefillTile(RackTile& t) {
 }
 
 void Game::NextSeat() {
-  state.CurrentSeat = state.CurrentSeat >= state.PlayerCount ? state.FirstSeat : state.CurrentSeat + 1;
-  if (options.ClockOn && state.CurrentSeat == state.LocalSeat && !options.DuplicateMode) StartTurnClock();
-  if (state.CurrentSeat == state.LocalSeat && settings.SoundTurn) view_->PlaySound(Sound::Next);
+  state.CurrentSeat = static_cast<std::uint8_t>(SeatAfter(state.CurrentSeat, state.FirstSeat));
+  bool localTurn = state.CurrentSeat == state.LocalSeat;
+  if (localTurn && settings.SoundTurn) view_->PlaySound(Sound::Next);
   view_->Changed(kViewTurn | kViewBoard);
-  if (options.OnlineGame) return;
-  if (state.CurrentSeat == 1) {
-    if (options.ClockOn) StartTurnClock();
-  } else if (!options.DuplicateMode) {
-    // Duplicate rounds drive their computer themselves.
-    RunComputerTurns();
-  }
+  if (options.ClockOn && localTurn && !options.DuplicateMode &&
+      !(options.WholeGameClock && EverySeatOutOfTime()))
+    StartTurnClock();
+  if (options.OnlineGame || localTurn) return;
+  // Duplicate rounds drive their computer themselves.
+  if (state.CurrentSeat > 1 && !options.DuplicateMode) RunComputerTurns();
 }
 
 void Game::NextSeatAfterPass() {
-  state.CurrentSeat = state.CurrentSeat >= state.PlayerCount ? 1 : state.CurrentSeat + 1;
+  if (!options.OnlineGame && options.WholeGameClock && EverySeatOutOfTime() && state.LocalSeat == 1) {
+    state.PassCount = static_cast<std::uint8_t>(2 * state.PlayerCount);
+    state.GameOver = true;
+    EndGame();
+    return;
+  }
+  state.CurrentSeat = static_cast<std::uint8_t>(SeatAfter(state.CurrentSeat, 1));
   view_->Changed(kViewTurn);
-  if (state.CurrentSeat == state.LocalSeat && settings.SoundTurn) view_->PlaySound(Sound::Next);
-  if (options.ClockOn && state.CurrentSeat == state.LocalSeat) StartTurnClock();
+  bool localTurn = state.CurrentSeat == state.LocalSeat;
+  if (localTurn && settings.SoundTurn) view_->PlaySound(Sound::Next);
+  if (options.ClockOn && localTurn) StartTurnClock();
 }
 
 // A computer's move ends in NextSeat again; running the turns in a loop

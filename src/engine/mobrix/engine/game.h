@@ -94,21 +94,24 @@ class Game {
 
  private:
   void NameLocalSeats();
+  void ResetSeatClocks();
+  void StoreLocalRemainingTime();
+  int SeatAfter(int seat, int wrapTo) const;
+  void SendClock() {}
+  void SendTimeOut() {}
+  void LiveClockReport() {}
+  void DuplicateTimeOut() {}
   void DealLocalRack();
   void DealOtherSeats();
   void PlaceRandomWalls();
   void AnnounceFirstSeat();
 
-  // Seams filled by the clock, duplicate, network and challenge Parts.
-  void StopClock() {}
-  void StartTurnClock() {}
-  void ResetSeatClocks() {}
+  // Seams filled by the duplicate, network and challenge Parts.
   void SaveChallengeFile() {}
   void StartDuplicateSearch() {}
   void SendGameToClients() {}
   void WaitForComputer() {}
   void LiveClockHandOver() {}
-  void StoreLocalRemainingTime() {}
   void RecordRackPlacement() {}
   void ApplyDuplicateDrawRules() {}
   void WaitForDuplicateRound() {}
@@ -149,6 +152,17 @@ class Game {
   // Points of the tiles left on a seat's rack.
   std::int32_t RackValue(int seat) const;
 
+  // --- the clock ---
+  // "mm:ss" of a number of milliseconds; never "0:00", the out-of-time mark.
+  static std::string TimeText(std::int32_t ms);
+  void StartTurnClock();
+  void StopClock();
+  // The window's one-second timer.
+  void ClockTick();
+  void TimeOut();
+  bool IsOutOfTime(int seat) const { return state.ClockLabel[seat] == kOutOfTime; }
+  bool EverySeatOutOfTime() const;
+
   // --- a computer's move ---
   // Lays a move of the generator with the tiles "lettre8".."lettre14" and
   // commits it as if Play had been pressed.
@@ -187,7 +201,7 @@ class Game {
   int TileAtHome(int left) const;
   bool MaybeEndByPasses();
   void WithdrawComputerTiles();
-  void ChargeThinkingTime() {}
+  void ChargeThinkingTime();
   void RunComputerTurns();
   bool inComputerTurn_ = false;
   bool computerTurnPending_ = false;

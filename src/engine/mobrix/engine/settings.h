@@ -18,6 +18,7 @@ struct Settings {
   bool SoundTurn = true;
   bool SoundBonus = true;
   bool SoundJoker = true;
+  bool SoundChrono = true;
   bool LetterClick = true;
   bool SelFrame = true;
   bool AnimatedCPU = false;

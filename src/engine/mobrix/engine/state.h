@@ -12,6 +12,7 @@ constexpr int kMaxSeats = 4;
 constexpr int kScratchSeat = 5;  // the seat an aid or the duplicate computer searches for
 constexpr char kSeparatorLine[] = "****************************************";
 constexpr char kRowNames[] = "-ABCDEFGHIJKLMNO";
+constexpr char kOutOfTime[] = "0:00";
 
 struct Seat {
   std::string Name;
@@ -53,6 +54,14 @@ struct GameState {
   std::array<std::string, 6> RackText;
   std::array<Seat, 5> Seats;  // 1..4
   std::vector<std::string> MoveList;  // "liste1"
+  // The clock: time left of seats 1..4 as known here, their labels
+  // ("chronop1".."chronop4"; "0:00" marks a seat out of time), and the LED.
+  std::array<std::int32_t, 5> SeatClocks{};
+  std::array<std::string, 5> ClockLabel;
+  std::array<bool, 5> ClockLabelShown{};
+  bool TimerOn = false;
+  std::string ChronoText = "00:00";
+  bool ChronoRed = false;
 };
 
 }  // namespace mobrix
