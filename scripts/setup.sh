@@ -12,6 +12,7 @@ APT_PACKAGES=(
   nodejs npm
   clang
   xvfb xauth
+  fonts-dejavu-core fonts-urw-base35
 )
 
 missing=()
