@@ -11,10 +11,11 @@ void Game::CommitMove() {
     StoreLocalRemainingTime();
   }
   state.PassCount = 0;
+  bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
+  if (localDuplicate) ResolveLocalRound();
   state.TilesLaid = 0;
   ++state.MovesPlayed;
   RecordRackPlacement();
-  bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
   if (!options.DemoMode && !ApplyingRetainedMove && !localDuplicate)
     view_->ShowMessage(SeatName(state.CurrentSeat) + Text("scoremsg") + std::to_string(state.LastMoveScore) +
                        " points");
@@ -30,15 +31,14 @@ void Game::CommitMove() {
   }
   view_->Changed(kViewBoard | kViewRack);
   state.GameOver = false;
-  if (options.DuplicateDrawRules) ApplyDuplicateDrawRules();
+  if (options.DuplicateMode && options.DuplicateDrawRules) ApplyDrawRules();
   if (TilesInRack() == 0) state.GameOver = true;
   if (!options.OnlineGame && state.CurrentSeat > 1) state.Seats[state.CurrentSeat].RackLabelShown = true;
   view_->Changed(kViewBag | kViewScores);
+  if (localDuplicate) ShowRoundTable();
   if (state.GameOver) {
     if (!options.OnlineGame) EndGame();
-  } else if (localDuplicate) {
-    WaitForDuplicateRound();
-  } else if (!options.BlitzMode) {
+  } else if (!localDuplicate && !options.BlitzMode) {
     NextSeat();
   }
   if (options.OnlineGame) SendMove();

@@ -6,24 +6,13 @@
 #include <optional>
 
 #include "game_fixture.h"
+#include "scripted_computer.h"
 #include "mobrix/dictionary/graph_builder.h"
 
 namespace mobrix {
 namespace {
 
-// A computer seat that plays the moves it is given, or passes.
-class ScriptedComputer : public ComputerPlayer {
- public:
-  Game* game = nullptr;
-  std::deque<std::optional<CandidateMove>> turns;
-  void PlayTurn(int) override {
-    ASSERT_FALSE(turns.empty()) << "the computer was not expected to play";
-    auto turn = turns.front();
-    turns.pop_front();
-    if (turn) game->PlayComputerMove(*turn);
-    else game->ComputerPasses();
-  }
-};
+using test::ScriptedComputer;
 
 CandidateMove Across(const std::string& letters, int column, int row) {
   CandidateMove m;

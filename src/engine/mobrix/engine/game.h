@@ -28,6 +28,12 @@ class ComputerPlayer {
   // A computer seat of a standard local game has the turn: search and play
   // (or pass). Called from NextSeat.
   virtual void PlayTurn(int seat) = 0;
+  // Duplicate rounds: start the search for the common rack in the
+  // background; wait for it (the window keeps painting); or search now on
+  // the given board. Each fills Game::ComputerMove and DuplicateComputerMove.
+  virtual void StartRoundSearch() = 0;
+  virtual void WaitForRoundSearch() = 0;
+  virtual void SearchRoundNow(const Board& board) = 0;
 };
 
 class Game {
@@ -100,7 +106,16 @@ class Game {
   void SendClock() {}
   void SendTimeOut() {}
   void LiveClockReport() {}
-  void DuplicateTimeOut() {}
+  void DuplicateTimeOut();
+  void DuplicatePass();
+  void StartDuplicateSearch();
+  void LayDuplicateComputerMove();
+  void ExchangeWholeRack();
+  void ShowRoundTable();
+  RoundRow PersonRow(std::int32_t points) const;
+  std::vector<RoundRow> roundRows_;
+  std::string DuplicateListLine(const RoundRow& row) const;
+  RoundRow ComputerRow() const;
   void DealLocalRack();
   void DealOtherSeats();
   void PlaceRandomWalls();
@@ -108,14 +123,9 @@ class Game {
 
   // Seams filled by the duplicate, network and challenge Parts.
   void SaveChallengeFile() {}
-  void StartDuplicateSearch() {}
   void SendGameToClients() {}
-  void WaitForComputer() {}
   void LiveClockHandOver() {}
   void RecordRackPlacement() {}
-  void ApplyDuplicateDrawRules() {}
-  void WaitForDuplicateRound() {}
-  void DuplicatePass() {}
   void SendMove() {}
   void SendExchange(int, int) {}
   void SendPass() {}
@@ -162,6 +172,19 @@ class Game {
   void TimeOut();
   bool IsOutOfTime(int seat) const { return state.ClockLabel[seat] == kOutOfTime; }
   bool EverySeatOutOfTime() const;
+
+  // --- duplicate rounds ---
+  std::int32_t MaxTotal = 0;
+  bool RedrawHappened = false;
+  bool RoundTableOpen = false;  // the rack is covered until its button is pressed
+  std::string MaxScoreText;     // the "maxscore" label
+  // Waits for the background search of the round, if one is running.
+  void WaitForComputer();
+  void ResolveLocalRound();
+  // Returns false when no legal draw is left (the game is then over).
+  bool ApplyDrawRules();
+  // The round table's button.
+  void StartNextRound();
 
   // --- a computer's move ---
   // Lays a move of the generator with the tiles "lettre8".."lettre14" and

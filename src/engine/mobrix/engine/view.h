@@ -3,7 +3,9 @@
 // implements it and tests fake it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mobrix {
 
@@ -27,6 +29,19 @@ struct GameOverInfo {
   std::string Winner;   // WinnerText()
 };
 
+// One row of the duplicate round table: a seat's entry of the round.
+struct RoundRow {
+  std::string Player;
+  std::string Word;      // uppercase; "---" for a pass
+  std::string Position;  // "H8" / "8H", empty for a pass
+  std::int32_t Points = 0;
+};
+
+struct RoundTable {
+  std::vector<RoundRow> Rows;
+  std::string Button;  // "nextturn" while the game goes on, "OK" after the end
+};
+
 class GameView {
  public:
   virtual ~GameView() = default;
@@ -39,6 +54,9 @@ class GameView {
   virtual void PlaySound(Sound sound) = 0;
   virtual void Changed(unsigned parts) = 0;
   virtual void ShowGameOver(const GameOverInfo& info) = 0;
+  // The duplicate round table ("duplicatefrm"): shown without waiting; its
+  // button calls Game::StartNextRound. The rack stays covered meanwhile.
+  virtual void ShowRoundTable(const RoundTable& table) { (void)table; }
 };
 
 // A view that shows nothing and answers yes: for tools and self-play.

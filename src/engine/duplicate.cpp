@@ -1,0 +1,217 @@
+// Local duplicate rounds: the person and one computer play the same rack;
+// the better move is laid for both, and a void round is drawn again.
+#include <cctype>
+#include <cstdio>
+
+#include "mobrix/engine/game.h"
+
+namespace mobrix {
+
+namespace {
+
+bool IsVowel(std::uint8_t code) {
+  static const std::string kVowels = "AEIOUY";
+  return code < 26 && kVowels.find(static_cast<char>('A' + code)) != std::string::npos;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+void Game::StartDuplicateSearch() {
+  if (computer_) computer_->StartRoundSearch();
+}
+
+void Game::WaitForComputer() {
+  if (!options.DuplicateMode || options.OnlineGame || options.ComputerThinksAfterHuman) return;
+  if (computer_) computer_->WaitForRoundSearch();
+}
+
+void Game::DuplicatePass() {
+  if (options.OnlineGame) return;  // the network round sends a 0-point entry
+  WaitForComputer();
+  PlayMove();  // ExchangeMode makes it a pass
+  state.ExchangeMode = false;
+}
+
+void Game::DuplicateTimeOut() {
+  if (options.OnlineGame) return;
+  state.ExchangeMode = true;
+  DuplicatePass();
+}
+
+void Game::ResolveLocalRound() {
+  if (options.ComputerThinksAfterHuman && computer_) {
+    Board withoutMove = board;
+    for (int x = 1; x <= kBoardSize; ++x)
+      for (int y = 1; y <= kBoardSize; ++y) {
+        BoardCell& c = withoutMove.At(x, y);
+        if (c.LaidThisTurn()) {
+          c.Occupied = 0;
+          c.Shown = ' ';
+        }
+      }
+    computer_->SearchRoundNow(withoutMove);
+  }
+  if (ComputerMove.Score >= 0) MaxTotal += ComputerMove.Score;
+  MaxScoreText = Text("coupsjoues") + std::to_string(state.MovesPlayed + 1) + " Max: " + std::to_string(MaxTotal);
+  state.Seats[2].Score += DuplicateComputerMove.Score;
+  std::int32_t person = state.Seats[1].Score - seat1ScoreBefore_;
+  std::int32_t computer = DuplicateComputerMove.Score;
+  roundRows_ = {PersonRow(person), ComputerRow()};  // read before either move is fixed
+  if (person == 0 && computer == 0) {
+    view_->ShowMessage(Text("retirage"));
+    TakeBackTiles();
+    ExchangeWholeRack();
+    --state.MovesPlayed;  // a void round does not count
+  } else if (person <= computer && computer > 0) {
+    TakeBackTiles();
+    LayDuplicateComputerMove();
+  }
+  view_->Changed(kViewScores | kViewBoard | kViewRack);
+}
+
+// The computer's move laid with the common rack's own tiles, as it stands:
+// it was scored when it was found.
+void Game::LayDuplicateComputerMove() {
+  const CandidateMove& m = DuplicateComputerMove;
+  std::array<bool, 8> used{};
+  int x = m.Column, y = m.Row;
+  for (int i = 0; i < m.TileCount && Board::Inside(x, y); m.Direction ? ++y : ++x) {
+    BoardCell& c = board.At(x, y);
+    if (c.Fixed) continue;
+    bool blank = m.BlankFlags[i] != 0;
+    std::uint8_t code = blank ? kBlankCode : static_cast<std::uint8_t>(m.Letters[i] - 'a');
+    for (int t = 1; t <= 7; ++t) {
+      RackTile& tile = tiles[t];
+      if (used[t] || tile.EmptySlot || tile.Code != code) continue;
+      used[t] = true;
+      tile.BlankLetter = blank ? static_cast<char>(m.Letters[i] - 'a' + 'A') : ' ';
+      tile.Left = SquareLeft(x);
+      tile.Top = SquareTop(y);
+      tile.Visible = true;
+      break;
+    }
+    c.Occupied = 1;
+    c.Shown = m.Letters[i];
+    c.Value = blank ? 0 : rules.LetterValue[code];
+    ++i;
+  }
+}
+
+// Every tile of the common rack goes back into the bag for new ones; the
+// rack stays hidden as the round's new tiles do.
+void Game::ExchangeWholeRack() {
+  state.ExchangeCount = 0;
+  for (int i = 1; i <= 7; ++i) {
+    if (tiles[i].EmptySlot) continue;
+    tiles[i].Visible = false;
+    ++state.ExchangeCount;
+  }
+  ExchangeTiles(1, 7);
+  for (int i = 1; i <= 7; ++i) tiles[i].Visible = false;
+}
+
+bool Game::ApplyDrawRules() {
+  int attempts = 0;
+  while (attempts < 1000) {
+    ++attempts;
+    int rackVowels = 0, rackConsonants = 0, rackBlanks = 0;
+    for (int i = 1; i <= 7; ++i) {
+      if (tiles[i].EmptySlot) continue;
+      std::uint8_t code = tiles[i].Code;
+      (code == kBlankCode ? rackBlanks : IsVowel(code) ? rackVowels : rackConsonants)++;
+    }
+    int bagVowels = 0, bagConsonants = 0, bagBlanks = 0;
+    for (std::size_t e = static_cast<std::size_t>(state.TilesDrawn); e < bag.size(); ++e) {
+      std::uint8_t code = bag[e].Code;
+      (code == kBlankCode ? bagBlanks : IsVowel(code) ? bagVowels : bagConsonants)++;
+    }
+    int blanks = rackBlanks + bagBlanks;
+    if ((rackVowels + bagVowels + blanks == 0) || (rackConsonants + bagConsonants + blanks == 0)) {
+      state.GameOver = true;
+      return false;
+    }
+    int required = state.MovesPlayed <= 15 ? 2 : 1;
+    bool needVowels = rackVowels + rackBlanks < required && required - rackVowels - 1 < bagVowels + bagBlanks;
+    bool needConsonants =
+        rackConsonants + rackBlanks < required && required - rackConsonants - 1 < bagConsonants + bagBlanks;
+    if (!needVowels && !needConsonants) break;
+    ExchangeWholeRack();
+  }
+  if (attempts > 1) RedrawHappened = true;
+  return true;
+}
+
+std::string Game::DuplicateListLine(const RoundRow& row) const {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%-14s%-15s%-5s%4s", row.Player.substr(0, 13).c_str(), row.Word.c_str(),
+                row.Position.c_str(), std::to_string(row.Points).c_str());
+  return buf;
+}
+
+// The computer's entry: its whole main word, read off a board with its tiles laid.
+RoundRow Game::ComputerRow() const {
+  const CandidateMove& m = DuplicateComputerMove;
+  RoundRow row{SeatName(2), "---", "", m.Score};
+  if (m.TileCount == 0 || !Board::Inside(m.Column, m.Row)) return row;
+  Board trial = board;  // the computer searched the board without the person's tiles
+  for (int cx = 1; cx <= kBoardSize; ++cx)
+    for (int cy = 1; cy <= kBoardSize; ++cy)
+      if (trial.At(cx, cy).LaidThisTurn()) trial.At(cx, cy).Occupied = 0;
+  int x = m.Column, y = m.Row;
+  for (int i = 0; i < m.TileCount && Board::Inside(x, y); m.Direction ? ++y : ++x) {
+    BoardCell& c = trial.At(x, y);
+    if (c.Occupied || c.Fixed) continue;
+    c.Occupied = 1;
+    c.Shown = m.Letters[i++];
+  }
+  const int dx = m.Direction ? 0 : 1, dy = m.Direction ? 1 : 0;
+  x = m.Column;
+  y = m.Row;
+  while (Board::Inside(x - dx, y - dy) && trial.At(x - dx, y - dy).Occupied) x -= dx, y -= dy;
+  std::string word;
+  for (int cx = x, cy = y; Board::Inside(cx, cy) && trial.At(cx, cy).Occupied; cx += dx, cy += dy)
+    word += trial.At(cx, cy).Shown;
+  row.Word = Upper(word);
+  row.Position = PositionText(x, y, m.Direction != 0);
+  return row;
+}
+
+RoundRow Game::PersonRow(std::int32_t points) const {
+  const LastWordInfo& w = state.LastWord;
+  RoundRow row{SeatName(1), Upper(w.Word), "", points};
+  if (w.Word == "---" || !w.Column) return row;
+  // The recorded square is the first laid tile; the position names the word's first square.
+  int x = w.Column, y = w.Row;
+  const int dx = w.Down ? 0 : 1, dy = w.Down ? 1 : 0;
+  while (Board::Inside(x - dx, y - dy) && board.At(x - dx, y - dy).Occupied) x -= dx, y -= dy;
+  row.Position = PositionText(x, y, w.Down != 0);
+  return row;
+}
+
+void Game::ShowRoundTable() {
+  RoundTable table;
+  table.Rows = roundRows_;
+  for (const RoundRow& row : table.Rows) AppendMoveList(DuplicateListLine(row));
+  AppendMoveList(kSeparatorLine);
+  table.Button = state.GameOver ? "OK" : Text("nextturn");
+  RoundTableOpen = !state.GameOver;
+  view_->ShowRoundTable(table);
+}
+
+void Game::StartNextRound() {
+  if (!RoundTableOpen) return;
+  RoundTableOpen = false;
+  if (RedrawHappened) view_->ShowMessage(Text("retirage2"));
+  RedrawHappened = false;
+  for (int i = 1; i <= 7; ++i) tiles[i].Visible = !tiles[i].EmptySlot;
+  view_->Changed(kViewRack);
+  if (!options.ComputerThinksAfterHuman) StartDuplicateSearch();
+  if (options.ClockOn) StartTurnClock();
+}
+
+}  // namespace mobrix
