@@ -77,6 +77,16 @@ std::string Game::ComputerSeatName(int computerNumber, int seat) const {
   return name + ")";
 }
 
+bool Game::SetComputerLevel(int seat, int level) {
+  if (options.OnlineGame || options.TournamentNumber > 0) return false;
+  if (seat < 2 || seat > kMaxSeats || level < 1 || level > 10) return false;
+  options.ComputerLevelIndex[seat] = static_cast<std::uint8_t>(10 - level);
+  // The menu numbers the seat itself, where the new game numbered the computers.
+  state.Seats[seat].Name = ComputerSeatName(seat, seat);
+  view_->Changed(kViewScores);
+  return true;
+}
+
 void Game::AppendMoveList(const std::string& line) {
   state.MoveList.push_back(line);
   view_->Changed(kViewMoveList);
