@@ -2,12 +2,40 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QTimer>
+#include <memory>
 
+#include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/game.h"
 #include "mobrix/ui/main_window.h"
+#include "mobrix/ui/pictures.h"
+#include "mobrix/ui/splash_window.h"
+
+namespace {
+
+// The language's main dictionary, until the dictionary catalogue chooses it.
+std::filesystem::path MainDictionary(const mobrix::Game& game) {
+  return game.settings.Path / "Dictionaries" / game.Text("langue") / (game.Text("maindic") + ".mbd");
+}
+
+// Both dictionary instances; the error text when the file cannot be used.
+std::string LoadDictionaries(mobrix::Game& game) {
+  std::filesystem::path file = MainDictionary(game);
+  try {
+    game.validationDictionary = std::make_unique<mobrix::TScrabbleDictionary>(file);
+    game.computerDictionary = std::make_unique<mobrix::TScrabbleDictionary>(file);
+    game.settings.Dictionary = game.Text("maindic");
+    return {};
+  } catch (const std::exception& e) {
+    return game.Text("nodictionary") + "\n" + e.what();
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const QStringList args = app.arguments();
   mobrix::StdRandom random;
   mobrix::SystemTime time;
   mobrix::SilentView startupView;  // answers for the game until the window exists
@@ -18,10 +46,30 @@ int main(int argc, char** argv) {
   share.cd(QStringLiteral("../share/mobrix"));
   game.settings.Path = share.absolutePath().toStdString();
   game.settings.Language = QLocale::system().language() == QLocale::French ? 0 : 1;
+  if (int i = args.indexOf(QStringLiteral("--language")); i >= 0 && i + 1 < args.size())
+    game.settings.Language = args[i + 1].startsWith(QStringLiteral("fr")) ? 0 : 1;
   game.settings.Config = mobrix::DefaultConfigPath(game.settings.Path, game.settings.Language).string();
-  game.LoadLanguages();
 
+  std::unique_ptr<mobrix::ui::SplashWindow> splash;
+  if (!args.contains(QStringLiteral("--no-splash"))) {
+    QImage title(QString::fromStdString((game.settings.Path / "images" / "splash.bmp").string()));
+    splash = std::make_unique<mobrix::ui::SplashWindow>(title, QStringLiteral("1.32"));
+    splash->ShowNow();
+  }
+
+  game.LoadLanguages();
+  std::string dictionaryError = LoadDictionaries(game);
   mobrix::ui::MainWindow window(game);
+  game.LoadRuleSet();
+  window.Changed(mobrix::kViewAll);
   window.show();
+  // The splash stays two seconds over the window, then deletes itself.
+  if (splash) {
+    splash->raise();
+    splash.release()->CloseAfter(2000);
+  }
+  // Told once the splash has gone.
+  if (!dictionaryError.empty())
+    QTimer::singleShot(args.contains(QStringLiteral("--no-splash")) ? 0 : 2100, &window, [&window, dictionaryError] { window.ShowMessage(dictionaryError); });
   return app.exec();
 }

@@ -33,7 +33,6 @@ void Game::CommitMove() {
   state.GameOver = false;
   if (options.DuplicateMode && options.DuplicateDrawRules) ApplyDrawRules();
   if (TilesInRack() == 0) state.GameOver = true;
-  if (!options.OnlineGame && state.CurrentSeat > 1) state.Seats[state.CurrentSeat].RackLabelShown = true;
   view_->Changed(kViewBag | kViewScores);
   if (localDuplicate) ShowRoundTable();
   if (state.GameOver) {

@@ -1,0 +1,154 @@
+// The commands of the main window's buttons, menus and shortcuts.
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHostInfo>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QUrl>
+
+#include "mobrix/ui/main_window.h"
+#include "mobrix/ui/new_game_dialog.h"
+
+namespace mobrix::ui {
+
+void MainWindow::ConnectCommands() {
+  connect(c_.newgame, &QToolButton::clicked, this, &MainWindow::NewGameCommand);
+  connect(c_.quit, &QAction::triggered, this, &QWidget::close);
+  connect(c_.nombtn, &QToolButton::clicked, this, &MainWindow::Rename);
+  connect(c_.editnom, &QLineEdit::returnPressed, this, &MainWindow::Rename);
+  connect(c_.nextidnet, &QToolButton::clicked, this, &MainWindow::ToggleAddress);
+  connect(c_.rulesbtn, &QToolButton::clicked, this, &MainWindow::ShowRules);
+  connect(c_.btnvalider, &QToolButton::clicked, this, [this] { game_->btnvaliderClick(); });
+  connect(c_.btnannuler, &QToolButton::clicked, this, [this] { game_->btnannulerClick(); });
+  connect(c_.btnpasser, &QToolButton::clicked, this, [this] { game_->btnpasserClick(); });
+  connect(c_.shufflebtn, &QToolButton::clicked, this, [this] { game_->shufflebtnClick(); });
+  connect(hidden_.refresh, &QAction::triggered, this, [this] { game_->shufflebtnClick(); });
+  connect(c_.helpbtn, &QToolButton::clicked, this, &MainWindow::ShowHelp);
+  connect(hidden_.aide, &QAction::triggered, this, &MainWindow::ShowHelp);
+  connect(c_.aboutbtn, &QToolButton::clicked, this, &MainWindow::ShowAbout);
+  for (int n = 2; n <= 4; ++n)
+    connect(hidden_.lettresordi[static_cast<std::size_t>(n)], &QAction::triggered, this,
+            [this, n] { ToggleComputerRack(n); });
+  connect(hidden_.cheat, &QAction::triggered, this, &MainWindow::SetDebugMode);
+}
+
+void MainWindow::PreparePassButton() {
+  if (game_->options.PassAllowed) {
+    c_.btnpasser->setText(T("form1_btnpasser_caption"));
+    c_.btnpasser->setEnabled(true);
+  } else if (game_->state.PlayerCount == 1) {
+    c_.btnpasser->setText(T("btn_end"));
+    c_.btnpasser->setEnabled(true);
+  } else {
+    c_.btnpasser->setEnabled(false);
+  }
+}
+
+void MainWindow::NewGameCommand() {
+  game_->options.OnlineGame = false;  // no game is hosted yet
+  NewGameDialog dialog(*game_, /*hosted=*/false, /*serverListening=*/false, this);
+  dialog.inform = [this](const QString& text) { boxes_.Inform(text); };
+  dialog.findChild<QCheckBox*>(QStringLiteral("randomwalls"))->hide();
+  ApplyWindowColours(&dialog, SecondaryColours());
+  dialog.SetBackground(background_, size());
+  dialog.setWindowTitle(c_.newgame->text());
+  dialog.TickComputer(1, true);
+  dialog.adjustSize();
+  dialog.CentreOn(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  c_.hostbutton->setText(T("form1_hostbutton_caption"));
+  c_.spect->setVisible(false);
+  game_->state.LocalSeat = 1;
+  game_->settings.PlayerName = c_.editnom->text().toStdString();
+  PreparePassButton();
+  rackCaptionShown_.fill(false);
+  c_.btnvalider->setEnabled(true);
+  c_.btnannuler->setEnabled(true);
+  game_->NewGame();
+}
+
+void MainWindow::ShowRules() {
+  RulesWindow window(*game_, this);
+  ApplyWindowColours(&window, SecondaryColours());
+  window.SetBackground(background_, size());
+  window.adjustSize();
+  // Its right edge meets the main window's, its top is level with the button.
+  QRect main = frameGeometry();
+  window.move(main.right() - window.width() + 1, main.top() + c_.rulesbtn->y());
+  window.exec();
+}
+
+std::filesystem::path MainWindow::HelpFile() const {
+  return InstallFile(game_->settings.Path, game_->Text("helpfile"));
+}
+
+void MainWindow::ShowHelp() {
+  std::filesystem::path file = HelpFile();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    ShowMessage(game_->Text("nohelp") + file.string());
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+void MainWindow::ShowAbout() {
+  QMessageBox::about(this, windowTitle(), QStringLiteral("Mobrix 1.32"));
+}
+
+void MainWindow::Rename() {
+  QString name = c_.editnom->text().trimmed();
+  if (name.isEmpty()) return;
+  for (int n = 1; n <= 4; ++n)
+    if (QString::fromStdString(game_->state.Seats[static_cast<std::size_t>(n)].Name).toUpper() == name.toUpper())
+      return;
+  game_->settings.PlayerName = name.toStdString();
+  game_->state.Seats[1].Name = name.toStdString();
+  Changed(kViewScores);
+}
+
+void MainWindow::ToggleAddress() {
+  showingIp_ = !showingIp_ || c_.adip->text().isEmpty();
+  if (showingIp_) {
+    QString ip = QStringLiteral("127.0.0.1");
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+      if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) {
+        ip = a.toString();
+        break;
+      }
+    c_.adip->setText(ip);
+  } else {
+    c_.adip->setText(QHostInfo::localHostName());
+  }
+  c_.labelip->setText(T(showingIp_ ? "labelip" : "compname"));
+  c_.labelip->adjustSize();
+}
+
+void MainWindow::ToggleComputerRack(int seat) {
+  if (seat < 2 || seat > 4 || seat > game_->state.PlayerCount || game_->options.OnlineGame) return;
+  bool& shown = rackCaptionShown_[static_cast<std::size_t>(seat)];
+  shown = !shown;
+  RefreshScores();
+}
+
+void MainWindow::SetDebugMode() {
+  debugMode_ = true;
+  game_->options.SuggestionAllowed = true;
+  boxes_.Inform(QString::fromUtf8("Debug mode activ\u00e9"));
+}
+
+void MainWindow::LevelMenu(int seat, const QPoint& at) {
+  const GameOptions& o = game_->options;
+  if (o.TournamentNumber > 0 || o.OnlineGame || seat > game_->state.PlayerCount) return;
+  int level = 10 - o.ComputerLevelIndex[static_cast<std::size_t>(seat)];
+  for (QAction* a : c_.computermenu->actions()) a->setChecked(a->data().toInt() == level);
+  QAction* chosen = c_.computermenu->exec(at);
+  if (!chosen) return;
+  int l = chosen->data().toInt();
+  game_->options.ComputerLevelIndex[static_cast<std::size_t>(seat)] = static_cast<std::uint8_t>(10 - l);
+  game_->state.Seats[static_cast<std::size_t>(seat)].Name = game_->ComputerSeatName(seat, seat);
+  Changed(kViewScores);
+}
+
+}  // namespace mobrix::ui

@@ -1,0 +1,62 @@
+// The small windows of the game: the game-over window, the rules window,
+// the duplicate round table and the message boxes with localised buttons.
+#pragma once
+
+#include <functional>
+
+#include "mobrix/engine/game.h"
+#include "mobrix/ui/widgets.h"
+
+class QTableWidget;
+
+namespace mobrix::ui {
+
+// "frmgameover": who won. Publishing a score comes with the score service.
+class GameOverDialog : public BackgroundDialog {
+  Q_OBJECT
+ public:
+  GameOverDialog(const GameOverInfo& info, const QString& publishCaption, QWidget* parent = nullptr);
+};
+
+// The rule set of the game in play and what is left in the bag.
+class RulesWindow : public BackgroundDialog {
+  Q_OBJECT
+ public:
+  RulesWindow(const Game& game, QWidget* parent = nullptr);
+  QTableWidget* Grid() const { return grid_; }
+  // The premium, bonus and option lines beside the grid.
+  QStringList Lines() const { return lines_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void FillGrid();
+  void FillLines();
+  const Game& game_;
+  QTableWidget* grid_;
+  QStringList lines_;
+};
+
+// "duplicatefrm": the entries of a duplicate round; its button starts the
+// next round. It does not wait.
+class RoundTableWindow : public BackgroundDialog {
+  Q_OBJECT
+ public:
+  RoundTableWindow(const Game& game, const RoundTable& table, std::function<void()> next, QWidget* parent = nullptr);
+};
+
+// Message boxes titled like the main window, with the localised button
+// captions of the game.
+class MessageBoxes {
+ public:
+  MessageBoxes(QWidget* parent, const Game& game) : parent_(parent), game_(game) {}
+  void Inform(const QString& text) const;
+  bool AskYesNo(const QString& question) const;
+
+ private:
+  QWidget* parent_;
+  const Game& game_;
+};
+
+}  // namespace mobrix::ui

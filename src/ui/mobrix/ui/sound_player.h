@@ -1,0 +1,33 @@
+// The game's sounds: wave files of the installation's "sounds" folder.
+// Without Qt Multimedia, or when muted, it stays silent.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "mobrix/engine/view.h"
+
+class QSoundEffect;
+
+namespace mobrix::ui {
+
+class SoundPlayer : public QObject {
+  Q_OBJECT
+ public:
+  explicit SoundPlayer(std::filesystem::path root, QObject* parent = nullptr);
+  ~SoundPlayer() override;
+  void Play(Sound sound);
+  void SetMuted(bool muted) { muted_ = muted; }
+  bool Muted() const { return muted_; }
+  // The file a sound is read from.
+  std::filesystem::path File(Sound sound) const;
+
+ private:
+  std::filesystem::path root_;
+  bool muted_ = false;
+  std::array<QSoundEffect*, 8> effects_{};
+};
+
+}  // namespace mobrix::ui

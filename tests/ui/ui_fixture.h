@@ -1,0 +1,171 @@
+// The real main window over a game on a private copy of the rule and
+// language files, with a scripted deal, a scripted computer and a small
+// dictionary. No pictures are installed there, so the window paints its
+// plain stand-ins and pixels are predictable.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "fake_view.h"
+#include "mobrix/dictionary/graph_builder.h"
+#include "mobrix/ui/main_window.h"
+#include "mobrix/ui/new_game_dialog.h"
+#include "modal_script.h"
+
+namespace mobrix::test {
+
+// A computer seat that plays the moves it is given, or passes.
+class ScriptedComputer : public ComputerPlayer {
+ public:
+  Game* game = nullptr;
+  std::deque<std::optional<CandidateMove>> turns;
+  void PlayTurn(int) override {
+    ASSERT_FALSE(turns.empty()) << "the computer was not expected to play";
+    auto turn = turns.front();
+    turns.pop_front();
+    if (turn) game->PlayComputerMove(*turn);
+    else game->ComputerPasses();
+  }
+  void StartRoundSearch() override {}
+  void WaitForRoundSearch() override {}
+  void SearchRoundNow(const Board&) override {}
+};
+
+inline CandidateMove Across(const std::string& letters, int column, int row) {
+  CandidateMove m;
+  for (std::size_t i = 0; i < letters.size(); ++i) m.Letters[i] = letters[i];
+  m.TileCount = static_cast<std::uint8_t>(letters.size());
+  m.Column = static_cast<std::uint8_t>(column);
+  m.Row = static_cast<std::uint8_t>(row);
+  return m;
+}
+
+class WindowFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    root = fs::temp_directory_path() / ("mobrix-ui-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs", root / "configs", fs::copy_options::recursive);
+    fs::copy(fs::path(MOBRIX_SOURCE_DIR) / "data" / "languages", root / "languages", fs::copy_options::recursive);
+    game = std::make_unique<Game>(silent, random, time);
+    game->settings.Path = root;
+    game->settings.Language = 1;
+    game->settings.Config = (root / "configs" / "english.cfg").string();
+    game->LoadLanguages();
+    game->validationDictionary = std::make_unique<TScrabbleDictionary>(
+        BuildWordGraph({"mer", "mers", "morsels", "so", "sol", "sols", "mol", "mols", "rem", "rems"}));
+    computer.game = game.get();
+    game->SetComputerPlayer(&computer);
+    looks.Wood = 0;
+    looks.BlankTexture = 0;
+    window = std::make_unique<ui::MainWindow>(*game, looks);
+    window->Sounds().SetMuted(true);
+    window->SetDemoPace(0);
+    window->show();
+  }
+
+  void TearDown() override {
+    window.reset();
+    game.reset();
+    std::filesystem::remove_all(root);
+  }
+
+  const ui::MainControls& c() const { return window->Controls(); }
+  ui::TZuScrabble* Tile(int i) const { return c().tiles[static_cast<std::size_t>(i)]; }
+
+  // A rule set holding only these tiles (English values, no blank), dealt
+  // in the order given: the local rack first, then seat 2, then the bag.
+  // Seat 1 plays first.
+  void DealInOrder(const std::string& order) {
+    std::map<char, int> counts;
+    for (char ch : order) ++counts[ch];
+    auto cfg = root / "configs" / "english.cfg";
+    std::ifstream in(cfg, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      std::size_t p = text.find(std::string(1, letter) + "=");
+      text.replace(p + 2, text.find(',', p) - p - 2, std::to_string(counts[letter]));
+    }
+    text.replace(text.find("BLANC=2"), 7, "BLANC=" + std::to_string(counts['*']));
+    std::ofstream(cfg, std::ios::binary) << text;
+    // The bag is built letter by letter (the blank last); each tile's key
+    // is its place in `order`.
+    std::map<int, std::vector<int>> places;
+    for (int i = 0; i < static_cast<int>(order.size()); ++i)
+      places[order[i] == '*' ? 26 : order[i] - 'A'].push_back(i);
+    for (auto& [code, list] : places)
+      for (int p : list) random.script.push_back(p);
+    random.script.push_back(1);  // seat 2 wins the draw's pick, so seat 1 plays first
+  }
+
+  // Starts a local game through the new game dialog with this many computers.
+  void StartGame(int computers) {
+    script.onWindow = [computers](QWidget* w) {
+      auto* dialog = qobject_cast<ui::NewGameDialog*>(w);
+      if (!dialog) return false;
+      for (int i = 1; i <= 3; ++i) dialog->TickComputer(i, i <= computers);
+      QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("okbtn")), Qt::LeftButton);
+      return true;
+    };
+    window->NewGameCommand();
+    script.onWindow = nullptr;
+  }
+
+  // The rack tile (1..7) holding `letter` ('*' a blank) and lying on the rack.
+  int RackTileWith(char letter) const {
+    for (int i = 1; i <= 7; ++i) {
+      const RackTile& t = game->tiles[static_cast<std::size_t>(i)];
+      bool match = letter == '*' ? t.IsBlank() : t.Code == letter - 'A';
+      if (t.Visible && !t.OnBoard() && match) return i;
+    }
+    ADD_FAILURE() << "no " << letter << " on the rack";
+    return 1;
+  }
+
+  // Drags a tile with the mouse so that its top-left corner ends at `to`
+  // (client-area pixels), and releases it there.
+  void DragTo(ui::TZuScrabble* tile, QPoint to) {
+    const QPoint grab(6, 6);
+    QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, grab);
+    QPointF local = QPointF(to - tile->pos() + grab);
+    QMouseEvent move(QEvent::MouseMove, local, tile->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(tile, &move);
+    QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, grab);
+  }
+  // Onto the square (x, y), its corner `dx` pixels off the square's corner.
+  void DragToSquare(int tile, int x, int y, int dx = 0, int dy = 0) {
+    DragTo(Tile(tile), QPoint(SquareLeft(x) + dx, SquareTop(y) + dy));
+  }
+
+  QColor BoardPixel(int x, int y) const { return window->Controls().plateau->Picture().pixelColor(x, y); }
+  QStringList MoveListLines() const { return c().liste1->toPlainText().split('\n'); }
+
+  std::filesystem::path root;
+  SilentView silent;
+  ScriptedRandom random;
+  FakeTime time;
+  ScriptedComputer computer;
+  ui::Looks looks;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<ui::MainWindow> window;
+  ModalScript script;
+};
+
+}  // namespace mobrix::test
