@@ -10,7 +10,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell-fr-comprehensive
   nodejs npm
-  clang
+  clang libclang-rt-dev
   xvfb xauth
   fonts-dejavu-core fonts-urw-base35
 )

@@ -1,7 +1,7 @@
 #include "mobrix/dictionary/graph_builder.h"
 
 #include <algorithm>
-#include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "mobrix/dictionary/dictionary.h"
@@ -26,6 +26,13 @@ struct ListHash {
 class Builder {
  public:
   explicit Builder(std::vector<std::string>& words) {
+    for (const auto& w : words) {
+      // The graph is emitted depth first, one recursion level per letter.
+      if (w.size() > kMaxGraphWordLength)
+        throw std::invalid_argument("a word of more than " + std::to_string(kMaxGraphWordLength) + " letters");
+      if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        throw std::invalid_argument("not a word of lowercase letters a to z: \"" + w + "\"");
+    }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     trie_.emplace_back();
@@ -34,11 +41,13 @@ class Builder {
   }
 
   std::vector<std::uint32_t> Build() {
+    // The root list must start at NodeCount - 26; with fewer than 26 first
+    // letters the zero entries after its last sibling are never read.
+    // An empty graph is the lone entry 0: too short to hold a root list.
     std::vector<std::uint32_t> root = Entries(0);
-    std::size_t pad = 26 - std::min<std::size_t>(26, root.size());
-    if (root.size() > 26) throw GraphTooLarge("the root list holds more than 26 letters");
+    if (root.empty()) return std::move(out_);
     out_.insert(out_.end(), root.begin(), root.end());
-    out_.insert(out_.end(), pad, 0);
+    out_.insert(out_.end(), 26 - root.size(), 0);
     if (out_.size() > node::kMaxIndex) throw GraphTooLarge("the word graph needs more than 2^22 entries");
     return std::move(out_);
   }

@@ -3,12 +3,15 @@
 #include <iostream>
 
 #include "commands.h"
+#include "dict_commands.h"
 
 namespace mobrix::cli {
 namespace {
 
 const Command kCommands[] = {
-    // Filled as the tools are written.
+    {"build-dict", "build-dict WORDLIST OUT.mbd", "Build a dictionary file from a list of lowercase words.", RunBuildDict},
+    {"lookup", "lookup --dict FILE.mbd WORD...", "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
+    {"expand-affixes", "expand-affixes FILE.dic FILE.aff OUT.txt", "Expand a hunspell dictionary into a word list.", RunExpandAffixes},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -32,6 +32,9 @@ constexpr std::uint32_t kEndOfWord = 1u << 8;
 constexpr std::uint32_t kLastSibling = 1u << 9;
 constexpr int kChildShift = 10;
 constexpr std::uint32_t kMaxIndex = (1u << 22) - 1;
+// A child index reaches at most entry kMaxIndex, and the root list takes the
+// last 26 entries: any table longer than this holds entries no lookup reads.
+constexpr std::uint32_t kMaxEntries = kMaxIndex + 1 + 26;
 inline std::uint8_t Letter(std::uint32_t n) { return static_cast<std::uint8_t>(n & kLetterMask); }
 inline bool EndOfWord(std::uint32_t n) { return (n & kEndOfWord) != 0; }
 inline bool LastSibling(std::uint32_t n) { return (n & kLastSibling) != 0; }
@@ -41,13 +44,15 @@ inline std::uint32_t Child(std::uint32_t n) { return n >> kChildShift; }
 class TScrabbleDictionary {
  public:
   // Loads a file; EFileNotFound ("Could not open " + path) when there is none,
-  // EDictionaryError when it cannot be read or its graph is malformed.
+  // EDictionaryError when it cannot be read, is larger than kMaxEntries
+  // entries, or holds a list that would lead a lookup out of the table.
   explicit TScrabbleDictionary(const std::filesystem::path& path);
   // A graph already in memory (host order), checked like a file.
   explicit TScrabbleDictionary(std::vector<std::uint32_t> nodes);
 
   // True when s is a complete word; sets PrefixFound when every letter of s
   // was matched along a path (s is a word or the beginning of one).
+  // Allocates nothing and reads one sibling list per letter.
   bool Lookup(std::string_view s);
 
   bool PrefixFound = false;
@@ -73,6 +78,7 @@ class TScrabbleDictionary {
   static std::vector<std::uint32_t> Decode(std::span<const std::uint8_t> bytes);
 
  private:
+  void ReadFile(const std::filesystem::path& path);
   void Validate(const std::string& source) const;
   std::vector<std::uint32_t> nodes_;  // NodeCount + 1 entries, the last one 0
 };

@@ -13,9 +13,14 @@ class GraphTooLarge : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Words of lowercase letters, in any order, duplicates allowed. The result
-// starts with an unused entry 0 and ends with the root list padded to 26
-// entries, so that the root starts at NodeCount - 26.
+// Lookups take strings of up to 255 characters; no longer word is built.
+constexpr std::size_t kMaxGraphWordLength = 255;
+
+// Words of lowercase letters a to z, in any order, duplicates allowed; empty
+// words are ignored, any other character or a longer word throws std::invalid_argument. The
+// result starts with an unused entry 0 and ends with the root list padded to
+// 26 entries, so that the root starts at NodeCount - 26. Equal subtrees share
+// one child list, which keeps large word lists far below the 2^22 limit.
 std::vector<std::uint32_t> BuildWordGraph(std::vector<std::string> words);
 
 }  // namespace mobrix

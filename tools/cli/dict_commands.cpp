@@ -1,0 +1,113 @@
+#include "dict_commands.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "mobrix/affix/expander.h"
+#include "mobrix/dictionary/dictionary.h"
+#include "mobrix/dictionary/graph_builder.h"
+#include "mobrix/dictionary/word_list.h"
+
+namespace mobrix::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Usage(const char* usage) {
+  std::cerr << "Usage: mobrix-cli " << usage << "\n";
+  return 2;
+}
+
+// Writes through a temporary file, so that an interrupted run leaves no
+// half-written output behind.
+void WriteFile(const fs::path& out, const void* data, std::size_t size) {
+  fs::path temp = out;
+  temp += ".part";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    f.close();
+    if (!f) throw std::runtime_error("could not write " + temp.string());
+  }
+  fs::rename(temp, out);
+}
+
+std::ifstream OpenInput(const fs::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw std::runtime_error("could not open " + path.string());
+  return f;
+}
+
+const char* Status(TScrabbleDictionary& d, const std::string& word) {
+  if (d.Lookup(word)) return "word";
+  return d.PrefixFound ? "prefix" : "no";
+}
+
+}  // namespace
+
+int RunBuildDict(int argc, char** argv) {
+  if (argc != 3) return Usage("build-dict WORDLIST OUT.mbd");
+  try {
+    std::ifstream in = OpenInput(argv[1]);
+    std::vector<std::string> words = ReadWordList(in);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    const std::vector<std::uint32_t> nodes = BuildWordGraph(words);
+    const std::vector<std::uint8_t> bytes = TScrabbleDictionary::Encode(nodes);
+    WriteFile(argv[2], bytes.data(), bytes.size());
+    std::cout << words.size() << " words, " << nodes.size() << " nodes, " << bytes.size() << " bytes: " << argv[2]
+              << "\n";
+    return 0;
+  } catch (const WordListError& e) {
+    std::cerr << "mobrix-cli build-dict: " << argv[1] << ", " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "mobrix-cli build-dict: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+int RunLookup(int argc, char** argv) {
+  if (argc < 4 || std::strcmp(argv[1], "--dict") != 0) return Usage("lookup --dict FILE.mbd WORD...");
+  try {
+    TScrabbleDictionary d{fs::path(argv[2])};
+    for (int i = 3; i < argc; ++i) {
+      std::string word = argv[i];
+      // As the dictionary consultation does: only A..Z are lowered.
+      for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      std::cout << word << " " << Status(d, word) << "\n";
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "mobrix-cli lookup: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int RunExpandAffixes(int argc, char** argv) {
+  if (argc != 4) return Usage("expand-affixes FILE.dic FILE.aff OUT.txt");
+  try {
+    std::ifstream aff = OpenInput(argv[2]);
+    const affix::AffixRules rules = affix::ParseAffixRules(aff);
+    std::ifstream dic = OpenInput(argv[1]);
+    affix::ExpandCounts counts;
+    const std::vector<std::string> words = affix::ExpandDictionary(dic, rules, {}, &counts);
+    std::string text;
+    for (const std::string& w : words) text += w + "\n";
+    WriteFile(argv[3], text.data(), text.size());
+    std::cout << counts.stems << " stems (" << counts.skippedStems << " left out), " << counts.forms << " forms, "
+              << words.size() << " words: " << argv[3] << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "mobrix-cli expand-affixes: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace mobrix::cli
