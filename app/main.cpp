@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/game.h"
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/pictures.h"
@@ -13,22 +12,10 @@
 
 namespace {
 
-// The language's main dictionary, until the dictionary catalogue chooses it.
-std::filesystem::path MainDictionary(const mobrix::Game& game) {
-  return game.settings.Path / "Dictionaries" / game.Text("langue") / (game.Text("maindic") + ".mbd");
-}
-
-// Both dictionary instances; the error text when the file cannot be used.
+// Both dictionary instances; the error text when no file can be used.
 std::string LoadDictionaries(mobrix::Game& game) {
-  std::filesystem::path file = MainDictionary(game);
-  try {
-    game.validationDictionary = std::make_unique<mobrix::TScrabbleDictionary>(file);
-    game.computerDictionary = std::make_unique<mobrix::TScrabbleDictionary>(file);
-    game.settings.Dictionary = game.Text("maindic");
-    return {};
-  } catch (const std::exception& e) {
-    return game.Text("nodictionary") + "\n" + e.what();
-  }
+  std::string error = game.LoadDictionaries();
+  return error.empty() ? error : game.Text("nodictionary") + "\n" + error;
 }
 
 }  // namespace

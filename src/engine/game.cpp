@@ -1,5 +1,7 @@
 #include "mobrix/engine/game.h"
 
+#include "mobrix/dictionary/catalogue.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,19 @@ bool Game::LoadLanguages() {
   bool fr = texts.Load(0, InstallFile(settings.Path, "\\languages\\francais.lnf"));
   bool en = texts.Load(1, InstallFile(settings.Path, "\\languages\\english.lnf"));
   return fr && en;
+}
+
+std::string Game::LoadDictionaries() {
+  std::string chosen = settings.Dictionary.empty() ? Text("maindic") : settings.Dictionary;
+  try {
+    LoadedDictionaries d = mobrix::LoadDictionaries(settings.Path, Text("langue"), chosen, Text("maindic"));
+    validationDictionary = std::move(d.validation);
+    computerDictionary = std::move(d.computer);
+    settings.Dictionary = d.name;
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
 }
 
 bool Game::LoadRuleSet() {

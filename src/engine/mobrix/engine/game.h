@@ -75,6 +75,11 @@ class Game {
   // Loads both language files from the installation folder.
   bool LoadLanguages();
 
+  // Both dictionaries from the chosen name (settings.Dictionary), or the
+  // language's default when it cannot be loaded. Returns the error text when
+  // even the default cannot be loaded; the previous dictionaries stay.
+  std::string LoadDictionaries();
+
   // --- rule set ---
   // Reads the "Config" file (or the language default when it is missing)
   // into the rule set and the board's square kinds. On a malformed file the
