@@ -2,6 +2,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "ai_commands.h"
 #include "commands.h"
 #include "dict_commands.h"
 
@@ -9,6 +10,7 @@ namespace mobrix::cli {
 namespace {
 
 const Command kCommands[] = {
+    {"moves", "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] [--repeat N]", "List every move of a rack on a board, best first, and time the search.", RunMoves},
     {"build-dict", "build-dict WORDLIST OUT.mbd", "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", "lookup --dict FILE.mbd WORD...", "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
     {"expand-affixes", "expand-affixes FILE.dic FILE.aff OUT.txt", "Expand a hunspell dictionary into a word list.", RunExpandAffixes},

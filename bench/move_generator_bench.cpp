@@ -1,0 +1,122 @@
+// The move search on positions of a self-played game: the opening, the
+// middle game (before move 11), the end game (the first move with the bag
+// empty), each with racks of no, one and two blanks; and a suite of 23
+// positions with the racks the game dealt. On both shipped dictionaries.
+//
+// The dictionaries are read from $MOBRIX_DICTIONARIES (default: the build
+// tree's share/mobrix/Dictionaries): English/SOWPODS.mbd, Francais/Francais.mbd.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mobrix/ai/move_generator.h"
+#include "mobrix/ai/reference_generator.h"
+#include "self_play.h"
+
+namespace mobrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Language {
+  std::string name, dictionary, config;
+};
+
+struct Setup {
+  RuleSetFile rules;
+  std::unique_ptr<TScrabbleDictionary> dictionary;
+  std::unique_ptr<MoveGenerator> generator;
+  Board opening, middle, end;
+  std::vector<test::Position> suite;
+};
+
+fs::path DictionaryDir() {
+  const char* dir = std::getenv("MOBRIX_DICTIONARIES");
+  return dir && *dir ? fs::path(dir) : fs::path(MOBRIX_SHARE_DIR) / "Dictionaries";
+}
+
+std::unique_ptr<Setup> Prepare(const Language& language) {
+  auto s = std::make_unique<Setup>();
+  s->rules = ReadRuleSetFile(fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / language.config, RuleSet::Initial());
+  s->dictionary = std::make_unique<TScrabbleDictionary>(DictionaryDir() / language.dictionary);
+  s->generator = std::make_unique<MoveGenerator>(*s->dictionary);
+  Board layout;
+  layout.ApplyLayout(s->rules);
+  s->opening = layout;
+  const auto game = test::SelfPlay(layout, s->rules.Rules, *s->dictionary, 1).PlayGame();
+  s->middle = game[std::min<std::size_t>(10, game.size() - 1)].board;
+  s->end = game.back().board;
+  for (const auto& p : game)
+    if (p.bagLeft == 0) {
+      s->end = p.board;
+      break;
+    }
+  for (std::uint32_t seed = 2; s->suite.size() < 23; ++seed) {
+    const auto more = test::SelfPlay(layout, s->rules.Rules, *s->dictionary, seed).PlayGame();
+    for (std::size_t i = 1; i < more.size() && s->suite.size() < 23; i += 4) s->suite.push_back(more[i]);
+  }
+  return s;
+}
+
+void Register(const Language& language) {
+  std::shared_ptr<Setup> setup;
+  try {
+    setup = Prepare(language);
+  } catch (const std::exception& e) {
+    const std::string why = e.what();
+    benchmark::RegisterBenchmark(("FindMoves/" + language.name).c_str(),
+                                 [why](benchmark::State& state) { state.SkipWithError(why.c_str()); });
+    return;
+  }
+  const struct {
+    const char* name;
+    const Board* board;
+  } phases[] = {{"opening", &setup->opening}, {"middle", &setup->middle}, {"end", &setup->end}};
+  const struct {
+    const char* name;
+    const char* rack;
+  } racks[] = {{"no_blank", "AEGINRT"}, {"one_blank", "AEGINR*"}, {"two_blanks", "AEGIN**"}};
+  for (const auto& phase : phases) {
+    for (const auto& rack : racks) {
+      const std::string name = "FindMoves/" + language.name + "/" + phase.name + "/" + rack.name;
+      benchmark::RegisterBenchmark(name.c_str(), [setup, board = phase.board, rack = rack.rack](benchmark::State& state) {
+        std::size_t moves = 0;
+        for (auto _ : state) moves = setup->generator->FindMoves(*board, setup->rules.Rules, rack, 7).size();
+        state.counters["moves"] = static_cast<double>(moves);
+      })->Unit(benchmark::kMicrosecond);
+    }
+  }
+  benchmark::RegisterBenchmark(("FindMoves/" + language.name + "/suite23").c_str(), [setup](benchmark::State& state) {
+    for (auto _ : state)
+      for (const auto& p : setup->suite) benchmark::DoNotOptimize(setup->generator->FindMoves(p.board, setup->rules.Rules, p.rack, 7));
+  })->Unit(benchmark::kMillisecond);
+  // The plain search the fast one reproduces, for scale.
+  benchmark::RegisterBenchmark(("ReferenceFindMoves/" + language.name + "/middle/no_blank").c_str(),
+                               [setup](benchmark::State& state) {
+                                 ReferenceMoveGenerator reference;
+                                 for (auto _ : state)
+                                   benchmark::DoNotOptimize(reference.FindMoves(setup->middle, setup->rules.Rules,
+                                                                                *setup->dictionary, "AEGINRT", 7));
+                               })
+      ->Unit(benchmark::kMillisecond);
+  // Once per dictionary: the graph in the search's own form.
+  benchmark::RegisterBenchmark(("SearchGraph/" + language.name).c_str(), [setup](benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SearchGraph(*setup->dictionary));
+  })->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+}  // namespace mobrix
+
+int main(int argc, char** argv) {
+  mobrix::Register({"English", "English/SOWPODS.mbd", "english.cfg"});
+  mobrix::Register({"Francais", "Francais/Francais.mbd", "francais.cfg"});
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

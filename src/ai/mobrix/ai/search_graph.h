@@ -1,0 +1,73 @@
+// The word graph in the form the move search walks fastest. Every node is a
+// 16-byte record: a 26-bit mask of the letters that may follow, a mask of
+// those that complete a word, where its children start, and the lengths of
+// the words that can still be finished from it. The children of a node are
+// consecutive records in letter order, so following a letter is a mask test
+// and a population count, and one cache line serves several siblings. The
+// search also asks which letters can stand some steps further on.
+//
+// Built once from a dictionary (a few tens of milliseconds for a large
+// one) and never changed; it does not refer to the dictionary afterwards.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "mobrix/dictionary/dictionary.h"
+
+namespace mobrix {
+
+class SearchGraph {
+ public:
+  using Node = std::uint32_t;
+  // Deepest look-ahead kept by LettersAt.
+  static constexpr int kLookAhead = 8;
+
+  SearchGraph() : nodes_(1), lookAhead_(1) {}
+  explicit SearchGraph(const TScrabbleDictionary& dictionary);
+
+  // The node of the empty word.
+  static constexpr Node Root() { return 0; }
+  // Letters a..z (bit 0 = a) that continue the word.
+  std::uint32_t Letters(Node n) const { return nodes_[n].letters; }
+  // Letters whose addition completes a word.
+  std::uint32_t Ends(Node n) const { return nodes_[n].ends; }
+  // The node after `letter`, which must be one of Letters(n).
+  Node Child(Node n, int letter) const {
+    const Record& r = nodes_[n];
+    return r.firstChild + static_cast<Node>(std::popcount(r.letters & ((1u << letter) - 1)));
+  }
+  // Bit k - 1 set: some word is finished from here with exactly k more letters.
+  std::uint32_t EndDepths(Node n) const { return nodes_[n].endDepths; }
+  // Letters that can stand k letters further on (k = 1..kLookAhead; 1 is Letters).
+  std::uint32_t LettersAt(Node n, int k) const { return lookAhead_[n][static_cast<std::size_t>(k - 1)]; }
+  // Ask the processor to load the children of `n` (their look-ahead) that
+  // the search is about to visit, before it needs them: the children lie
+  // together, and loading them at once is much faster than one by one.
+  void PrefetchChildren(Node n) const { Prefetch(nodes_, n); }
+  void PrefetchLookAhead(Node n) const { Prefetch(lookAhead_, n); }
+  std::size_t NodeCount() const { return nodes_.size(); }
+
+ private:
+  struct Record {
+    std::uint32_t letters = 0;
+    std::uint32_t ends = 0;
+    std::uint32_t firstChild = 0;
+    std::uint32_t endDepths = 0;
+  };
+
+  template <typename T>
+  void Prefetch(const std::vector<T>& table, Node n) const {
+    const Record& r = nodes_[n];
+    const char* first = reinterpret_cast<const char*>(table.data() + r.firstChild);
+    const char* last = reinterpret_cast<const char*>(table.data() + r.firstChild + std::popcount(r.letters));
+    for (const char* p = first; p < last; p += 64) __builtin_prefetch(p);
+  }
+
+  std::vector<Record> nodes_;
+  std::vector<std::array<std::uint32_t, kLookAhead>> lookAhead_;
+};
+
+}  // namespace mobrix

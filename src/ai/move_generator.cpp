@@ -1,0 +1,236 @@
+// Where the search starts, and the order of what it finds.
+#include "mobrix/ai/move_generator.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "mobrix/ai/working_board.h"
+
+namespace mobrix {
+
+namespace {
+
+constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
+
+// Bits 1..n.
+constexpr std::uint8_t LengthsUpTo(int n) { return static_cast<std::uint8_t>(((1u << (n + 1)) - 1) & ~1u); }
+
+}  // namespace
+
+MoveGenerator::MoveGenerator() { computerMove_.Score = -1; }
+
+MoveGenerator::MoveGenerator(const TScrabbleDictionary& computerDictionary) : MoveGenerator() {
+  UseDictionary(computerDictionary);
+}
+
+void MoveGenerator::UseDictionary(const TScrabbleDictionary& computerDictionary) {
+  graph_ = SearchGraph(computerDictionary);
+}
+
+const std::vector<CandidateMove>& MoveGenerator::FindMoves(const Board& board, const RuleSet& rules,
+                                                           std::string_view rackText, int maxLettersPerMove) {
+  found_.clear();
+  buckets_.clear();
+  maxLetters_ = maxLettersPerMove;
+  ReadRack(rackText);
+  const Board work = WorkingBoard(board);
+  ReadBoard(work, rules);
+  ComputeCrossChecks();
+  ComputeStartLengths(work, rules);
+  for (auto& b : beforeAnchor_) b.fill(0);
+  if (rackLength_ > 0) {
+    for (int x = 1; x <= kBoardSize; ++x) {
+      for (int y = 1; y <= kBoardSize; ++y) {
+        PlanStart(x, y, kAcross);
+        PlanStart(x, y, kDown);
+      }
+    }
+    for (int x = 1; x <= kBoardSize; ++x) {
+      for (int y = 1; y <= kBoardSize; ++y) {
+        SearchBeforeAnchor(Index(x, y), kAcross);
+        SearchBeforeAnchor(Index(x, y), kDown);
+      }
+    }
+  }
+  Order();
+  return candidates_;
+}
+
+// A start square either is searched at once, or, when its first tiles
+// touch nothing, joins the other start squares before the same anchor.
+void MoveGenerator::PlanStart(int x, int y, Direction dir) {
+  const int square = Index(x, y);
+  if (letter_[static_cast<std::size_t>(square)] != kEmpty) return;
+  const std::uint8_t lengths = lengths_[dir][static_cast<std::size_t>(square)];
+  // Longer moves than the rack or the limit allows can never be recorded.
+  if (!(lengths & LengthsUpTo(std::min(rackLength_, std::max(1, maxLetters_))))) return;
+  const int step = dir == kAcross ? kStride : 1;
+  startEnds_[dir][static_cast<std::size_t>(square)] = EndLengths(square, step, lengths);
+  const int anchor = AnchorOf(square, step, dir);
+  if (anchor == 0) {
+    SearchFrom(square, dir);
+  } else if (letter_[static_cast<std::size_t>(anchor)] == kEmpty) {
+    beforeAnchor_[dir][static_cast<std::size_t>(anchor)] |= static_cast<std::uint8_t>(1u << ((anchor - square) / step));
+  }
+}
+
+// The anchor of a start square whose moves lay their first tiles on squares
+// that touch nothing: the square of the first tile that touches the board
+// (or covers the start square). 0 when the first tile already touches.
+int MoveGenerator::AnchorOf(int square, int step, Direction dir) const {
+  const std::uint8_t lengths = lengths_[dir][static_cast<std::size_t>(square)];
+  if (lengths & 2u) return 0;
+  const int before = std::countr_zero(lengths) - 1;
+  for (int d = 0; d < before; ++d) {
+    const auto q = static_cast<std::size_t>(square + d * step);
+    if (letter_[q] != kEmpty || hasCross_[dir][q]) return 0;
+  }
+  return square + before * step;
+}
+
+// What every move of a start square shares: where it is, which tile counts
+// it may have and where its main word may end.
+void MoveGenerator::StartAt(int square, Direction dir) {
+  startX_ = square / kStride;
+  startY_ = square % kStride;
+  startSquare_ = square;
+  dir_ = dir;
+  bucket_ = static_cast<std::uint16_t>(((startX_ - 1) * kBoardSize + (startY_ - 1)) * 2 + dir);
+  startLengths_ = lengths_[dir][static_cast<std::size_t>(square)];
+  endLengths_ = startEnds_[dir][static_cast<std::size_t>(square)];
+}
+
+// The word lengths, counted from the start square, at which a move from it
+// may end: after each number of tiles the rack, the limit and the start
+// lengths allow, the squares up to that tile and the tiles right after it.
+std::uint32_t MoveGenerator::EndLengths(int square, int step, std::uint8_t lengths) const {
+  const int most = std::min({rackLength_, maxLetters_, 7});
+  std::uint32_t ends = 0;
+  for (int t = 1, length = 0; t <= most && letter_[static_cast<std::size_t>(square)] != kWall; ++t) {
+    do {
+      ++length;
+      square += step;
+    } while (letter_[static_cast<std::size_t>(square)] < kEmpty);
+    if (lengths & (1u << t)) ends |= 1u << (length - 1);
+  }
+  return ends;
+}
+
+// The moves whose first tile lies on `square`, in direction `dir`; the
+// tiles just before the square begin the main word.
+void MoveGenerator::SearchFrom(int square, Direction dir) {
+  StartAt(square, dir);
+  const int step = dir == kAcross ? kStride : 1;
+  int first = square;
+  while (letter_[static_cast<std::size_t>(first - step)] < kEmpty) first -= step;
+  Node node = SearchGraph::Root();
+  std::uint32_t sum = 0;
+  for (int q = first; q != square; q += step) {
+    const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
+    if (c >= 26 || !(graph_.Letters(node) & (1u << c))) return;
+    node = graph_.Child(node, c);
+    sum += value_[static_cast<std::size_t>(q)];
+  }
+  if (dir == kAcross) Extend<kStride>(square, node, 0, sum, 1, 0);
+  else Extend<1>(square, node, 0, sum, 1, 0);
+}
+
+// The start squares 1..6 squares before an anchor lay their first tiles on
+// squares that touch nothing, so those tiles only have to begin a word: the
+// letters laid there are tried once for all of them, the start square j
+// squares before the anchor going on from the anchor after j letters. Each
+// start square still gets its moves in the order of its own search.
+void MoveGenerator::SearchBeforeAnchor(int anchor, Direction dir) {
+  anchorStarts_ = beforeAnchor_[dir][static_cast<std::size_t>(anchor)];
+  if (!anchorStarts_) return;
+  const int step = dir == kAcross ? kStride : 1;
+  const std::uint8_t next = letter_[static_cast<std::size_t>(anchor + step)];
+  anchorLetters_ = next == kNoLetter ? 0 : crossMask_[dir][static_cast<std::size_t>(anchor)];
+  anchorNext_ = next < 26 ? 1u << next : 0;
+  dir_ = dir;
+  if (dir == kAcross) LeftPart<kStride>(anchor, SearchGraph::Root(), 0);
+  else LeftPart<1>(anchor, SearchGraph::Root(), 0);
+}
+
+// `laid` letters are laid before the anchor; the start square that many
+// squares before it goes on from the anchor, the others need more letters.
+template <int Step>
+void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
+  if (anchorStarts_ & (1u << laid)) FromAnchor<Step>(anchor, node, laid);
+  if (!(anchorStarts_ >> (laid + 1))) return;
+  std::uint32_t wanted = graph_.Letters(node) & (rackBlanks_ ? kAllLetters : rackMask_);
+  graph_.PrefetchLookAhead(node);
+  graph_.PrefetchChildren(node);
+  if (wanted) wanted = ReachAnchor(node, wanted, laid);
+  for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
+    const bool blank = pass == 0;
+    for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
+      const int l = std::countr_zero(m);
+      laidLetters_[static_cast<std::size_t>(laid)] = static_cast<char>('a' + l);
+      laidBlanks_[static_cast<std::size_t>(laid)] = blank ? 1 : 0;
+      if (blank) --rackBlanks_;
+      else if (--rackCount_[static_cast<std::size_t>(l)] == 0) rackMask_ &= ~(1u << l);
+      LeftPart<Step>(anchor, graph_.Child(node, l), laid + 1);
+      if (blank) ++rackBlanks_;
+      else if (rackCount_[static_cast<std::size_t>(l)]++ == 0) rackMask_ |= 1u << l;
+    }
+  }
+}
+
+// Of `letters` laid after `laid` letters, those after which some word puts
+// a letter the anchor takes on the anchor (and the anchor's next tile after
+// it) for one of the start squares still waiting.
+std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int laid) const {
+  const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? kAllLetters : rackMask_);
+  std::uint32_t reach = 0;
+  for (std::uint32_t m = letters; m; m &= m - 1) {
+    const int l = std::countr_zero(m);
+    const Node child = graph_.Child(node, l);
+    // Start squares j > laid: j - laid - 1 more free letters, then the anchor.
+    for (std::uint32_t starts = anchorStarts_ >> (laid + 1), ahead = 1; starts; starts >>= 1, ++ahead) {
+      if (!(starts & 1u)) continue;
+      if ((graph_.LettersAt(child, static_cast<int>(ahead)) & anchorLetters) &&
+          (!anchorNext_ || (graph_.LettersAt(child, static_cast<int>(ahead) + 1) & anchorNext_))) {
+        reach |= 1u << l;
+        break;
+      }
+    }
+  }
+  return reach;
+}
+
+template <int Step>
+void MoveGenerator::FromAnchor(int anchor, Node node, int laid) {
+  const int start = anchor - laid * Step;
+  StartAt(start, dir_);
+  std::uint32_t sum = 0, factor = 1;
+  for (int i = 0; i < laid; ++i) {
+    const auto q = static_cast<std::size_t>(start + i * Step);
+    const int l = laidLetters_[static_cast<std::size_t>(i)] - 'a';
+    if (!laidBlanks_[static_cast<std::size_t>(i)]) sum += letterValue_[static_cast<std::size_t>(l)] * letterFactor_[q];
+    factor *= wordFactor_[q];
+  }
+  Extend<Step>(anchor, node, laid, sum, factor, 0);
+}
+
+// The moves of each start square in the order its search found them, the
+// start squares column by column, across before down; then by score.
+void MoveGenerator::Order() {
+  bucketStart_.fill(0);
+  for (std::uint16_t b : buckets_) ++bucketStart_[b + 1u];
+  for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1u] += bucketStart_[static_cast<std::size_t>(b)];
+  keys_.resize(found_.size());
+  for (std::size_t i = 0; i < found_.size(); ++i)
+    keys_[bucketStart_[buckets_[i]]++] = {found_[i].Score, static_cast<std::uint32_t>(i)};
+  SortByScore(keys_, [](const CandidateKey& k) { return k.Score; });
+  candidates_.resize(found_.size());
+  for (std::size_t i = 0; i < keys_.size(); ++i) candidates_[i] = found_[keys_[i].Index];
+  if (candidates_.empty()) {
+    computerMove_ = CandidateMove{};
+    computerMove_.Score = -1;
+  } else {
+    computerMove_ = candidates_.front();
+  }
+}
+
+}  // namespace mobrix

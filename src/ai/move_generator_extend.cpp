@@ -1,0 +1,100 @@
+// Laying tiles along the line of a move, one square after another.
+#include <algorithm>
+#include <bit>
+
+#include "mobrix/ai/move_generator.h"
+
+namespace mobrix {
+
+namespace {
+
+constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
+
+}  // namespace
+
+// Lays each letter the rack, the cross-check and the word graph allow on
+// the empty square `square`: a blank's letters a..z first, then the rack's
+// letters in alphabet order, each distinct letter once. The tiles right
+// after the square are followed once for each letter, for the blank and
+// the real tile alike.
+template <int Step>
+void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSum, std::uint32_t wordFactor,
+                           std::uint32_t crossTotal) {
+  const auto s = static_cast<std::size_t>(square);
+  if (letter_[s] == kWall) return;
+  std::uint32_t wanted = graph_.Letters(node) & crossMask_[dir_][s] & (rackBlanks_ ? kAllLetters : rackMask_);
+  if (!wanted) return;
+  graph_.PrefetchChildren(node);
+  const int next = runEnd_[dir_][s];
+  std::array<Node, 26> after;
+  std::uint32_t complete = graph_.Ends(node) & wanted;
+  for (std::uint32_t m = wanted; m; m &= m - 1) {
+    const int l = std::countr_zero(m);
+    Node n = graph_.Child(node, l);
+    bool ends = (complete >> l) & 1u;
+    for (int q = square + Step; q != next; q += Step) {
+      const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
+      if (c >= 26 || !(graph_.Letters(n) & (1u << c))) {
+        wanted &= ~(1u << l);
+        break;
+      }
+      ends = (graph_.Ends(n) >> c) & 1u;
+      n = graph_.Child(n, c);
+    }
+    after[static_cast<std::size_t>(l)] = n;
+    complete = (complete & ~(1u << l)) | (static_cast<std::uint32_t>(ends) << l);
+  }
+  mainSum += runSum_[dir_][s];
+  for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
+    const bool blank = pass == 0;
+    for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
+      const int l = std::countr_zero(m);
+      Lay<Step>(square, l, blank, after[static_cast<std::size_t>(l)], (complete >> l) & 1u, laid, mainSum, wordFactor,
+                crossTotal);
+    }
+  }
+}
+
+// One trial tile, the main word having reached `after` through it and the
+// tiles after it: record the move when the word is complete, then go on.
+template <int Step>
+void MoveGenerator::Lay(int square, int letter, bool blank, Node after, bool complete, int laid,
+                        std::uint32_t mainSum, std::uint32_t wordFactor, std::uint32_t crossTotal) {
+  const auto s = static_cast<std::size_t>(square);
+  const std::uint32_t points = (blank ? 0 : letterValue_[static_cast<std::size_t>(letter)]) * letterFactor_[s];
+  mainSum += points;
+  wordFactor *= wordFactor_[s];
+  if (hasCross_[dir_][s]) crossTotal += (crossSum_[dir_][s] + points) * wordFactor_[s];
+  laidLetters_[static_cast<std::size_t>(laid)] = static_cast<char>('a' + letter);
+  laidBlanks_[static_cast<std::size_t>(laid)] = blank ? 1 : 0;
+  ++laid;
+  if (complete && (startLengths_ & (1u << laid)))
+    Record(laid, mainSum * wordFactor + crossTotal + bonus_[static_cast<std::size_t>(laid)]);
+  // Go on only if the word graph can end a word where a longer move may end.
+  const int next = runEnd_[dir_][s];
+  const int length = (next - startSquare_) / Step;
+  if (laid >= maxLetters_ || laid >= rackLength_ || !(graph_.EndDepths(after) & (endLengths_ >> length))) return;
+  if (blank) --rackBlanks_;
+  else if (--rackCount_[static_cast<std::size_t>(letter)] == 0) rackMask_ &= ~(1u << letter);
+  Extend<Step>(next, after, laid, mainSum, wordFactor, crossTotal);
+  if (blank) ++rackBlanks_;
+  else if (rackCount_[static_cast<std::size_t>(letter)]++ == 0) rackMask_ |= 1u << letter;
+}
+
+void MoveGenerator::Record(int laid, std::uint32_t score) {
+  CandidateMove& m = found_.emplace_back();
+  m.Direction = static_cast<std::uint8_t>(dir_);
+  m.Column = static_cast<std::uint8_t>(startX_);
+  m.Row = static_cast<std::uint8_t>(startY_);
+  m.TileCount = static_cast<std::uint8_t>(laid);
+  m.Score = static_cast<std::int32_t>(score);
+  std::copy_n(laidLetters_.begin(), laid, m.Letters.begin());
+  std::copy_n(laidBlanks_.begin(), laid, m.BlankFlags.begin());
+  buckets_.push_back(bucket_);
+}
+
+template void MoveGenerator::Extend<MoveGenerator::kStride>(int, Node, int, std::uint32_t, std::uint32_t,
+                                                            std::uint32_t);
+template void MoveGenerator::Extend<1>(int, Node, int, std::uint32_t, std::uint32_t, std::uint32_t);
+
+}  // namespace mobrix

@@ -1,0 +1,115 @@
+// mobrix-cli moves, run as a program: its list and its refusals.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mobrix/dictionary/dictionary.h"
+#include "mobrix/dictionary/graph_builder.h"
+
+namespace mobrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode;
+  std::string out, err;
+};
+
+class MovesCommandTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("mobrix-moves-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    const auto bytes = TScrabbleDictionary::Encode(BuildWordGraph({"cat", "cats", "at", "as", "act", "acts", "scat"}));
+    std::ofstream(dir_ / "words.mbd", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+    std::vector<std::string> rows(15, std::string(15, '.'));
+    rows[7] = ".......CAT.....";
+    WriteBoard("board.txt", rows);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void WriteBoard(const std::string& name, const std::vector<std::string>& rows) {
+    std::ofstream f(dir_ / name);
+    for (const auto& r : rows) f << r << "\n";
+  }
+
+  Outcome Moves(const std::string& args) {
+    const std::string config = (fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / "english.cfg").string();
+    const std::string command = std::string(MOBRIX_CLI) + " moves --dict " + (dir_ / "words.mbd").string() +
+                                " --config " + config + " " + args + " >" + (dir_ / "out").string() + " 2>" +
+                                (dir_ / "err").string();
+    const int status = std::system(command.c_str());
+    auto read = [&](const char* name) {
+      std::ifstream f(dir_ / name);
+      std::stringstream s;
+      s << f.rdbuf();
+      return s.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("out"), read("err")};
+  }
+
+  std::string Board(const std::string& name = "board.txt") { return "--board " + (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(MovesCommandTest, ListsTheMovesBestFirstAndTimesTheSearch) {
+  const Outcome r = Moves(Board() + " --rack S --repeat 3");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // CATS across from H8: 3 + 1 + 1 + 1, the S on a plain square.
+  EXPECT_NE(r.out.find("\tH8\tCATS\t6\t1"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.rfind("1\t", 0), 0u) << r.out;
+  EXPECT_EQ(r.err.rfind("moves: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(", median: "), std::string::npos);
+  EXPECT_NE(r.err.find(" us\n"), std::string::npos);
+}
+
+TEST_F(MovesCommandTest, ShowsRackTilesInCapitalsAndBlanksInSmallLetters) {
+  const Outcome all = Moves(Board() + " --rack 'S?'");
+  ASSERT_EQ(all.exitCode, 0) << all.err;
+  EXPECT_NE(all.out.find("\tH8\tCATs\t5\t1\n"), std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("\tH8\tCATS\t6\t1\n"), std::string::npos) << all.out;
+  const Outcome first = Moves(Board() + " --rack 'S?' --limit 1");
+  EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1);
+}
+
+TEST_F(MovesCommandTest, RefusesBadInputWithOneLine) {
+  std::vector<std::string> shortRow(15, std::string(15, '.'));
+  shortRow[2] = "....";
+  WriteBoard("short.txt", shortRow);
+  std::vector<std::string> badChar(15, std::string(15, '.'));
+  badChar[4][6] = '3';
+  WriteBoard("char.txt", badChar);
+  const struct {
+    std::string args, says;
+  } cases[] = {
+      {Board("missing.txt") + " --rack AB", "cannot open the board file"},
+      {Board("short.txt") + " --rack AB", "line 3"},
+      {Board("char.txt") + " --rack AB", "line 5, column 7"},
+      {Board() + " --rack A1", "'1' is not a letter"},
+      {Board() + " --rack ABCDEFGH", "more than 7"},
+      {Board() + " --rack AB --max-letters 9", "--max-letters"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Moves(c.args);
+    EXPECT_NE(r.exitCode, 0) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  const std::string config = " --config /nonexistent.cfg";
+  EXPECT_NE(Moves(Board() + " --rack AB" + config).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace mobrix

@@ -1,0 +1,211 @@
+// mobrix-cli moves: the sorted candidate list of a rack on a board, and the
+// time the search takes.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai_commands.h"
+#include "mobrix/ai/move_generator.h"
+#include "mobrix/ai/reference_generator.h"
+#include "mobrix/dictionary/dictionary.h"
+#include "mobrix/engine/game.h"
+
+namespace mobrix::cli {
+
+namespace {
+
+struct MovesOptions {
+  std::string dict, config, board, rack;
+  int maxLetters = 7;
+  long limit = -1;
+  int repeat = 1;
+  bool reference = false;
+};
+
+// A failure that ends the command with one line on standard error.
+struct CommandError {
+  std::string message;
+  int exitCode = 1;
+};
+
+constexpr const char* kMovesUsage =
+    "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] "
+    "[--repeat N] [--reference]";
+
+int ParseNumber(const std::string& option, const char* text, int low, int high) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!*text || *end || v < low || v > high)
+    throw CommandError{option + " wants a number from " + std::to_string(low) + " to " + std::to_string(high) +
+                           ", not '" + text + "'",
+                       2};
+  return static_cast<int>(v);
+}
+
+MovesOptions ParseMovesOptions(int argc, char** argv) {
+  MovesOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--reference") {
+      o.reference = true;
+      continue;
+    }
+    if (i + 1 >= argc) throw CommandError{"missing value after " + a + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
+    const char* v = argv[++i];
+    if (a == "--dict") o.dict = v;
+    else if (a == "--config") o.config = v;
+    else if (a == "--board") o.board = v;
+    else if (a == "--rack") o.rack = v;
+    else if (a == "--max-letters") o.maxLetters = ParseNumber(a, v, 2, 7);
+    else if (a == "--limit") o.limit = ParseNumber(a, v, 0, 1 << 30);
+    else if (a == "--repeat") o.repeat = ParseNumber(a, v, 1, 100000);
+    else throw CommandError{"unknown option " + a + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
+  }
+  for (auto [name, value] : {std::pair{"--dict", &o.dict}, {"--config", &o.config}, {"--board", &o.board}})
+    if (value->empty()) throw CommandError{std::string("missing ") + name + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
+  return o;
+}
+
+// "A".."Z" (or lowercase) and "?" or "*" for a blank, at most seven.
+std::string RackText(const std::string& rack) {
+  if (rack.size() > 7) throw CommandError{"rack '" + rack + "' has more than 7 tiles"};
+  std::string text;
+  for (char c : rack) {
+    if (c >= 'A' && c <= 'Z') text += c;
+    else if (c >= 'a' && c <= 'z') text += static_cast<char>(c - 'a' + 'A');
+    else if (c == '?' || c == '*') text += '*';
+    else throw CommandError{"rack '" + rack + "': '" + std::string(1, c) + "' is not a letter A-Z, '?' or '*'"};
+  }
+  return text;
+}
+
+// The 15 lines of a board file, each of 15 characters.
+std::vector<std::string> ReadBoardLines(const std::string& path) {
+  std::ifstream f(path);
+  if (!f) throw CommandError{"cannot open the board file " + path};
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(f, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (lines.size() != kBoardSize)
+    throw CommandError{path + ": " + std::to_string(lines.size()) + " lines, a board has 15 lines of 15 squares"};
+  for (std::size_t y = 0; y < lines.size(); ++y) {
+    if (lines[y].size() != kBoardSize)
+      throw CommandError{path + ", line " + std::to_string(y + 1) + ": " + std::to_string(lines[y].size()) +
+                         " characters, a board line has 15"};
+    for (std::size_t x = 0; x < lines[y].size(); ++x) {
+      char c = lines[y][x];
+      if (c != '.' && c != '#' && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z'))
+        throw CommandError{path + ", line " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": '" +
+                           std::string(1, c) + "' is not '.', '#' or a letter"};
+    }
+  }
+  return lines;
+}
+
+Board MakeBoard(const std::vector<std::string>& lines, const RuleSetFile& config, const std::string& path) {
+  Board board;
+  board.ApplyLayout(config);
+  for (int y = 1; y <= kBoardSize; ++y) {
+    for (int x = 1; x <= kBoardSize; ++x) {
+      const char c = lines[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+      BoardCell& cell = board.At(x, y);
+      if (c == '.') continue;
+      if (cell.IsWall() && c != '#')
+        throw CommandError{path + ": square " + Game::PositionText(x, y, false) +
+                           " is a wall in the configuration and cannot hold a tile"};
+      if (c == '#') cell = {0, Wall, '*', 0, 1};
+      else if (c >= 'A' && c <= 'Z') cell = {1, cell.Kind, static_cast<char>(c - 'A' + 'a'), config.Rules.LetterValue[static_cast<std::size_t>(c - 'A')], 1};
+      else cell = {1, cell.Kind, c, 0, 1};
+    }
+  }
+  return board;
+}
+
+// The whole main word: rack tiles in uppercase, blanks in lowercase, board
+// tiles as the board file shows them; and the square where it begins.
+std::pair<std::string, std::string> MainWord(const CandidateMove& m, const Board& board,
+                                             const std::vector<std::string>& lines) {
+  const bool down = m.Direction == 1;
+  const int dx = down ? 0 : 1, dy = down ? 1 : 0;
+  int x = m.Column, y = m.Row;
+  while (Board::Inside(x - dx, y - dy) && board.At(x - dx, y - dy).Occupied) x -= dx, y -= dy;
+  const std::string position = Game::PositionText(x, y, down);
+  std::string word;
+  int laid = 0;
+  for (; Board::Inside(x, y); x += dx, y += dy) {
+    if (board.At(x, y).Occupied) {
+      word += lines[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+    } else if (laid < m.TileCount) {
+      char letter = m.Letters[static_cast<std::size_t>(laid)];
+      word += m.BlankFlags[static_cast<std::size_t>(laid)] ? letter : static_cast<char>(letter - 'a' + 'A');
+      ++laid;
+    } else {
+      break;
+    }
+  }
+  return {position, word};
+}
+
+}  // namespace
+
+int RunMoves(int argc, char** argv) {
+  try {
+    const MovesOptions o = ParseMovesOptions(argc, argv);
+    const std::string rack = RackText(o.rack);
+    RuleSetFile config;
+    try {
+      config = ReadRuleSetFile(o.config, RuleSet::Initial());
+    } catch (const RuleSetError& e) {
+      throw CommandError{e.what()};
+    }
+    const std::vector<std::string> lines = ReadBoardLines(o.board);
+    const Board board = MakeBoard(lines, config, o.board);
+    std::optional<TScrabbleDictionary> dictionary;
+    try {
+      dictionary.emplace(o.dict);
+    } catch (const std::exception& e) {
+      throw CommandError{e.what()};
+    }
+    MoveGenerator generator(*dictionary);
+    ReferenceMoveGenerator reference;
+    std::vector<double> times;
+    const std::vector<CandidateMove>* moves = nullptr;
+    for (int r = 0; r < o.repeat; ++r) {
+      const auto start = std::chrono::steady_clock::now();
+      moves = o.reference ? &reference.FindMoves(board, config.Rules, *dictionary, rack, o.maxLetters)
+                          : &generator.FindMoves(board, config.Rules, rack, o.maxLetters);
+      times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::size_t shown = 0;
+    for (const CandidateMove& m : *moves) {
+      if (o.limit >= 0 && static_cast<long>(shown) >= o.limit) break;
+      auto [position, word] = MainWord(m, board, lines);
+      std::cout << ++shown << '\t' << position << '\t' << word << '\t' << m.Score << '\t'
+                << static_cast<int>(m.TileCount) << '\n';
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times.size() % 2 ? times[times.size() / 2]
+                                           : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+    char line[96];
+    std::snprintf(line, sizeof line, "moves: %zu, median: %.1f us", moves->size(), median);
+    std::cout.flush();
+    std::cerr << line << '\n';
+    return 0;
+  } catch (const CommandError& e) {
+    std::cerr << "mobrix-cli moves: " << e.message << '\n';
+    return e.exitCode;
+  }
+}
+
+}  // namespace mobrix::cli
