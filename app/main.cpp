@@ -1,10 +1,12 @@
 // Mobrix: the desktop game.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocale>
 #include <QTimer>
 #include <memory>
 
+#include "mobrix/ai/computer_seats.h"
 #include "mobrix/engine/game.h"
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/pictures.h"
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
   game.LoadLanguages();
   std::string dictionaryError = LoadDictionaries(game);
   mobrix::ui::MainWindow window(game);
+  // The computer seats; while the player waits for the duplicate search the
+  // window keeps painting (user input waits, as the commands that wait do).
+  mobrix::ComputerSeats computer(game);
+  computer.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  game.SetComputerPlayer(&computer);
   game.LoadRuleSet();
   window.Changed(mobrix::kViewAll);
   window.show();

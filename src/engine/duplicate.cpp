@@ -198,7 +198,7 @@ void Game::ShowRoundTable() {
   table.Rows = roundRows_;
   for (const RoundRow& row : table.Rows) AppendMoveList(DuplicateListLine(row));
   AppendMoveList(kSeparatorLine);
-  table.Button = state.GameOver ? "OK" : Text("nextturn");
+  table.Button = state.GameOver ? "OK" : "nextturn";
   RoundTableOpen = !state.GameOver;
   view_->ShowRoundTable(table);
 }

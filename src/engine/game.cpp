@@ -29,7 +29,7 @@ std::string Game::LoadDictionaries() {
   try {
     LoadedDictionaries d = mobrix::LoadDictionaries(settings.Path, Text("langue"), chosen, Text("maindic"));
     validationDictionary = std::move(d.validation);
-    computerDictionary = std::move(d.computer);
+    SetComputerDictionary(std::move(d.computer));
     settings.Dictionary = d.name;
     return {};
   } catch (const std::exception& e) {

@@ -145,10 +145,7 @@ void MainWindow::LevelMenu(int seat, const QPoint& at) {
   for (QAction* a : c_.computermenu->actions()) a->setChecked(a->data().toInt() == level);
   QAction* chosen = c_.computermenu->exec(at);
   if (!chosen) return;
-  int l = chosen->data().toInt();
-  game_->options.ComputerLevelIndex[static_cast<std::size_t>(seat)] = static_cast<std::uint8_t>(10 - l);
-  game_->state.Seats[static_cast<std::size_t>(seat)].Name = game_->ComputerSeatName(seat, seat);
-  Changed(kViewScores);
+  game_->SetComputerLevel(seat, chosen->data().toInt());
 }
 
 }  // namespace mobrix::ui

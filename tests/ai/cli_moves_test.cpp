@@ -14,6 +14,7 @@
 
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/dictionary/graph_builder.h"
+#include "word_lists.h"
 
 namespace mobrix {
 namespace {
@@ -44,11 +45,13 @@ class MovesCommandTest : public testing::Test {
     for (const auto& r : rows) f << r << "\n";
   }
 
-  Outcome Moves(const std::string& args) {
+  Outcome Moves(const std::string& args) { return Run("moves", "words.mbd", args); }
+
+  Outcome Run(const std::string& subcommand, const std::string& dictionary, const std::string& args) {
     const std::string config = (fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / "english.cfg").string();
-    const std::string command = std::string(MOBRIX_CLI) + " moves --dict " + (dir_ / "words.mbd").string() +
-                                " --config " + config + " " + args + " >" + (dir_ / "out").string() + " 2>" +
-                                (dir_ / "err").string();
+    const std::string command = std::string(MOBRIX_CLI) + " " + subcommand + " --dict " +
+                                (dir_ / dictionary).string() + " --config " + config + " " + args + " >" +
+                                (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
     const int status = std::system(command.c_str());
     auto read = [&](const char* name) {
       std::ifstream f(dir_ / name);
@@ -109,6 +112,22 @@ TEST_F(MovesCommandTest, RefusesBadInputWithOneLine) {
   }
   const std::string config = " --config /nonexistent.cfg";
   EXPECT_NE(Moves(Board() + " --rack AB" + config).exitCode, 0);
+}
+
+TEST_F(MovesCommandTest, SelfPlayPlaysWholeGamesTheSameWayForTheSameSeed) {
+  const auto bytes = TScrabbleDictionary::Encode(BuildWordGraph(test::SyntheticWords(3)));
+  std::ofstream(dir_ / "synthetic.mbd", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const std::string args = "--games 3 --seed 5 --seats 3 --levels 10,10,1";
+  const Outcome first = Run("selfplay", "synthetic.mbd", args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const Outcome again = Run("selfplay", "synthetic.mbd", args);
+  auto scores = [](const std::string& out) { return out.substr(0, out.find("mean search time")); };
+  EXPECT_EQ(scores(first.out), scores(again.out));
+  for (const char* line : {"game 1:", "game 3:", "mean score:", "mean search time per move:"})
+    EXPECT_NE(first.out.find(line), std::string::npos) << line << " in\n" << first.out;
+  for (const char* bad : {"--games 1 --seats 5", "--games 0", "--games 1 --levels 10,11", "--games 1 --seed"})
+    EXPECT_NE(Run("selfplay", "synthetic.mbd", bad).exitCode, 0) << bad;
 }
 
 }  // namespace

@@ -5,5 +5,7 @@ namespace mobrix::cli {
 
 // moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS ...
 int RunMoves(int argc, char** argv);
+// selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels L,...]
+int RunSelfPlay(int argc, char** argv);
 
 }  // namespace mobrix::cli

@@ -58,6 +58,13 @@ class Game {
   TextStore texts;
   std::unique_ptr<TScrabbleDictionary> validationDictionary;
   std::unique_ptr<TScrabbleDictionary> computerDictionary;
+  // Grows each time SetComputerDictionary installs another dictionary, so
+  // that a computer player knows to rebuild what it derived from it.
+  std::uint64_t dictionaryVersion = 0;
+  void SetComputerDictionary(std::unique_ptr<TScrabbleDictionary> dictionary) {
+    computerDictionary = std::move(dictionary);
+    ++dictionaryVersion;
+  }
   // Evaluation flags of the word scan.
   bool QuietWords = false;
   bool EvaluateOnly = false;

@@ -1,0 +1,131 @@
+#include "mobrix/ai/computer_seats.h"
+
+#include <chrono>
+
+#include "mobrix/ai/choice.h"
+
+namespace mobrix {
+
+ComputerSeats::ComputerSeats(Game& game) : game_(game) {}
+
+ComputerSeats::~ComputerSeats() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void ComputerSeats::PlayTurn(int seat) {
+  game_.searchStartMs = game_.time().NowMs();
+  if (!Ready(generator_, generatorVersion_)) {
+    game_.ComputerPasses();
+    return;
+  }
+  const auto& candidates =
+      generator_.FindMoves(game_.board, game_.rules, game_.state.RackText[seat], game_.options.MaxLettersPerMove);
+  game_.ComputerMove = generator_.ComputerMove();
+  int chosen = ChooseMove(candidates, game_.options.ComputerLevelIndex[seat], game_.options.AdvancedStrategy[seat],
+                          game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
+  if (chosen < 0) {
+    game_.ComputerPasses();
+    return;
+  }
+  CandidateMove move = candidates[static_cast<std::size_t>(chosen)];  // the list is reused by the next search
+  game_.PlayComputerMove(move);
+}
+
+const std::vector<CandidateMove>& ComputerSeats::RunComputerSearch() {
+  WaitForRoundSearch();
+  std::string& rack = game_.state.RackText[kScratchSeat];
+  rack = CommonRack();
+  game_.options.ComputerLevelIndex[kScratchSeat] = game_.options.DuplicateMode ? game_.options.ComputerLevelIndex[2] : 0;
+  game_.searchStartMs = game_.time().NowMs();
+  static const std::vector<CandidateMove> kNone;
+  if (!Ready(generator_, generatorVersion_)) return kNone;
+  const auto& candidates = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
+  game_.ComputerMove = generator_.ComputerMove();
+  return candidates;
+}
+
+std::string ComputerSeats::CommonRack() const {
+  std::string rack;
+  for (int i = 1; i <= 7; ++i) {
+    const RackTile& t = game_.tiles[i];
+    if (!t.EmptySlot) rack += kRackAlphabet[t.Code];
+  }
+  return rack;
+}
+
+ComputerSeats::RoundSearch ComputerSeats::PrepareRound(const Board& board) const {
+  RoundSearch r;
+  r.board = board;
+  r.rules = game_.rules;
+  r.rack = CommonRack();
+  r.maxLetters = game_.options.MaxLettersPerMove;
+  return r;
+}
+
+// The level of the duplicate computer (seat 2) applies to its entry; the
+// best candidate counts for the Max total.
+void ComputerSeats::ApplyRound(const std::vector<CandidateMove>& candidates) {
+  game_.ComputerMove = candidates.empty() ? CandidateMove{} : candidates.front();
+  if (candidates.empty()) game_.ComputerMove.Score = -1;
+  int chosen = ChooseMove(candidates, game_.options.ComputerLevelIndex[2], game_.options.AdvancedStrategy[2],
+                          game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
+  if (chosen < 0) game_.ComputerPasses();  // records "-----" for the round
+  else game_.DuplicateComputerMove = candidates[static_cast<std::size_t>(chosen)];
+}
+
+void ComputerSeats::StartRoundSearch() {
+  WaitForRoundSearch();  // never two searches at once
+  if (!Ready(roundGenerator_, roundVersion_)) return;
+  round_ = PrepareRound(game_.board);
+  game_.searchStartMs = game_.time().NowMs();
+  finished_ = false;
+  pending_ = true;
+  // The thread reads only its own board and rule copies and the word graph
+  // of its own generator; the game's thread touches none of them until the
+  // search is waited for.
+  thread_ = std::thread([this] {
+    round_.candidates = roundGenerator_.FindMoves(round_.board, round_.rules, round_.rack, round_.maxLetters);
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    done_.notify_all();
+  });
+}
+
+void ComputerSeats::WaitForRoundSearch() {
+  if (thread_.joinable()) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!finished_) {
+      lock.unlock();
+      if (processEvents) processEvents();
+      lock.lock();
+      done_.wait_for(lock, std::chrono::milliseconds(5), [this] { return finished_; });
+    }
+    lock.unlock();
+    thread_.join();
+  }
+  if (!pending_) return;
+  pending_ = false;
+  ApplyRound(round_.candidates);
+}
+
+void ComputerSeats::SearchRoundNow(const Board& board) {
+  WaitForRoundSearch();
+  game_.searchStartMs = game_.time().NowMs();
+  if (!Ready(generator_, generatorVersion_)) {
+    ApplyRound({});
+    return;
+  }
+  RoundSearch r = PrepareRound(board);
+  ApplyRound(generator_.FindMoves(r.board, r.rules, r.rack, r.maxLetters));
+}
+
+bool ComputerSeats::Ready(MoveGenerator& generator, std::uint64_t& version) {
+  if (!game_.computerDictionary) return false;
+  if (version != game_.dictionaryVersion) {
+    generator.UseDictionary(*game_.computerDictionary);
+    version = game_.dictionaryVersion;
+  }
+  return true;
+}
+
+}  // namespace mobrix

@@ -1,0 +1,70 @@
+// The computer players of a local game: a standard turn searched and played
+// at once, and the duplicate computer's search on a thread of its own.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mobrix/ai/move_generator.h"
+#include "mobrix/engine/game.h"
+
+namespace mobrix {
+
+class ComputerSeats : public ComputerPlayer {
+ public:
+  explicit ComputerSeats(Game& game);
+  ~ComputerSeats() override;
+  ComputerSeats(const ComputerSeats&) = delete;
+  ComputerSeats& operator=(const ComputerSeats&) = delete;
+
+  void PlayTurn(int seat) override;
+  void StartRoundSearch() override;
+  void WaitForRoundSearch() override;
+  void SearchRoundNow(const Board& board) override;
+
+  // The search for the scratch seat 5 on the local rack (the player aids):
+  // fills RackText[5] and ComputerMove, and returns the sorted candidates.
+  const std::vector<CandidateMove>& RunComputerSearch();
+
+  // Called over and over while the player waits for the duplicate search,
+  // so that the window keeps painting.
+  std::function<void()> processEvents;
+  // The whole local rack, tiles laid this turn included, as the search
+  // reads it ("A".."Z", "*"): a duplicate round's common rack.
+  std::string CommonRack() const;
+
+ private:
+  // What a duplicate search hands back to the game's thread.
+  struct RoundSearch {
+    Board board;
+    RuleSet rules;
+    std::string rack;
+    int maxLetters = 7;
+    std::vector<CandidateMove> candidates;
+  };
+  RoundSearch PrepareRound(const Board& board) const;
+  void ApplyRound(const std::vector<CandidateMove>& candidates);
+  // Gives the generator the game's computer dictionary when it changed
+  // since its last search; false when the game has none.
+  bool Ready(MoveGenerator& generator, std::uint64_t& version);
+
+  Game& game_;
+  MoveGenerator generator_;        // searches on the game's thread
+  MoveGenerator roundGenerator_;   // the duplicate computer's thread
+  // The dictionary version each generator has its word graph from (0: none).
+  std::uint64_t generatorVersion_ = 0;
+  std::uint64_t roundVersion_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = true;           // guarded by mutex_
+  bool pending_ = false;           // a finished round search not yet applied
+  RoundSearch round_;
+};
+
+}  // namespace mobrix

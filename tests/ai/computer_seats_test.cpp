@@ -1,0 +1,133 @@
+// Whole games against the real computer player, through the game object as
+// the window drives it: a standard game, a demonstration, and duplicate
+// rounds with the computer's search on its own thread.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game_fixture.h"
+#include "mobrix/ai/computer_seats.h"
+#include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/move_generator.h"
+#include "mobrix/dictionary/graph_builder.h"
+#include "word_lists.h"
+
+namespace mobrix {
+namespace {
+
+class ComputerSeatsTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    std::vector<std::string> words = test::SyntheticWords(11);
+    game->validationDictionary = std::make_unique<TScrabbleDictionary>(BuildWordGraph(words));
+    game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph(words)));
+    personGenerator.UseDictionary(*game->computerDictionary);
+    seats = std::make_unique<ComputerSeats>(*game);
+    game->SetComputerPlayer(seats.get());
+  }
+
+  // The person plays the move of this rank (or the last one when the list is
+  // shorter) through the window's commands, or passes without a move.
+  void PersonTurn(std::size_t rank) {
+    const auto& moves =
+        personGenerator.FindMoves(game->board, game->rules, LocalRackText(*game), game->options.MaxLettersPerMove);
+    if (moves.empty()) {
+      game->btnpasserClick();
+      if (game->state.ExchangeMode) game->btnpasserClick();  // a standard game: exchange nothing
+      return;
+    }
+    const std::uint16_t before = game->state.MovesPlayed;
+    ASSERT_TRUE(LayCandidate(*game, moves[std::min(rank, moves.size() - 1)]));
+    game->btnvaliderClick();
+    ASSERT_TRUE(game->state.MovesPlayed != before || game->state.GameOver) << view.LastMessage();
+  }
+
+  // The person plays the fifth move of each round; the level-10 computer
+  // the best, so its total is the Max total.
+  struct DuplicateResult {
+    std::int32_t person = 0, computer = 0, max = 0;
+    std::vector<std::string> moveList;
+  };
+  DuplicateResult PlayDuplicateGame(bool thinksAfterHuman) {
+    game->options.DuplicateMode = true;
+    game->options.ComputerThinksAfterHuman = thinksAfterHuman;
+    Seats(2);
+    game->SetComputerLevel(2, 10);
+    EXPECT_TRUE(game->NewGame());
+    for (int round = 0; round < 100 && !game->state.GameOver; ++round) {
+      EXPECT_FALSE(game->RoundTableOpen);
+      PersonTurn(4);
+      EXPECT_EQ(game->CheckTileConservation(), "") << "round " << round;
+      EXPECT_EQ(game->RoundTableOpen, !game->state.GameOver);
+      game->StartNextRound();
+    }
+    EXPECT_TRUE(game->state.GameOver);
+    return {game->state.Seats[1].Score, game->state.Seats[2].Score, game->MaxTotal, game->state.MoveList};
+  }
+
+  std::unique_ptr<ComputerSeats> seats;
+  MoveGenerator personGenerator;
+};
+
+TEST_F(ComputerSeatsTest, AStandardGameAgainstTheComputerPlaysToItsEnd) {
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());
+  for (int step = 0; step < 200 && !game->state.GameOver; ++step) {
+    ASSERT_EQ(game->state.CurrentSeat, 1) << "the computer kept the turn";
+    PersonTurn(3);
+    ASSERT_EQ(game->CheckTileConservation(), "") << "step " << step;
+  }
+  ASSERT_TRUE(game->state.GameOver);
+  EXPECT_EQ(view.gameOvers.size(), 1u);
+  EXPECT_GT(game->state.MovesPlayed, 10);
+  EXPECT_GT(game->state.Seats[2].Score, game->state.Seats[1].Score);  // the best move against the fourth
+}
+
+TEST_F(ComputerSeatsTest, ADemonstrationPlaysItselfToTheEnd) {
+  game->options.DemoMode = true;
+  Seats(4);
+  for (int seat = 2; seat <= 4; ++seat) game->SetComputerLevel(seat, seat == 4 ? 1 : 10);
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(game->state.GameOver);
+  EXPECT_EQ(game->CheckTileConservation(), "");
+  EXPECT_GT(game->state.MovesPlayed, 10);
+  EXPECT_EQ(game->state.Seats[1].Score, 0);
+  EXPECT_GT(game->state.Seats[2].Score, game->state.Seats[4].Score);  // level 10 against level 1
+}
+
+TEST_F(ComputerSeatsTest, AnotherComputerDictionaryIsTakenUpByTheNextSearch) {
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());
+  EXPECT_FALSE(seats->RunComputerSearch().empty());
+  game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph({"zzzzzzzz"})));
+  EXPECT_TRUE(seats->RunComputerSearch().empty());
+  EXPECT_EQ(game->ComputerMove.Score, -1);
+}
+
+class DuplicateGameTest : public ComputerSeatsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DuplicateGameTest, PlaysToTheEndWithTheComputerAtTheMaxTotal) {
+  DuplicateResult r = PlayDuplicateGame(GetParam());
+  EXPECT_GT(r.max, 0);
+  EXPECT_EQ(r.computer, r.max);
+  EXPECT_LT(r.person, r.max);
+  EXPECT_GT(game->state.MovesPlayed, 8);
+  EXPECT_NE(std::find(r.moveList.begin(), r.moveList.end(), kSeparatorLine), r.moveList.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerSearch, DuplicateGameTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AfterThePerson" : "OnItsThread"; });
+
+TEST_F(ComputerSeatsTest, TheSearchOnItsThreadFindsWhatTheSearchAfterThePersonFinds) {
+  DuplicateResult onThread = PlayDuplicateGame(false);
+  TearDown();
+  random = test::ScriptedRandom();  // the same bag again
+  SetUp();
+  DuplicateResult after = PlayDuplicateGame(true);
+  EXPECT_EQ(onThread.max, after.max);
+  EXPECT_EQ(onThread.moveList, after.moveList);
+}
+
+}  // namespace
+}  // namespace mobrix

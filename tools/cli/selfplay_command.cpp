@@ -1,0 +1,203 @@
+// mobrix-cli selfplay: whole games between computer players through the
+// real engine, checking after every move that no tile is lost or made.
+#include <chrono>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ai_commands.h"
+#include "mobrix/ai/choice.h"
+#include "mobrix/ai/computer_seats.h"
+#include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/move_generator.h"
+#include "mobrix/engine/game.h"
+
+namespace mobrix::cli {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct SelfPlayOptions {
+  std::string dict, config;
+  int games = 1, seats = 2;
+  std::uint32_t seed = 1;
+  std::vector<int> levels;  // per seat 1..seats
+};
+
+// Counts the time the computer seats spend on their turns, and checks the
+// tile invariant after each of them.
+class TimedSeats : public ComputerPlayer {
+ public:
+  TimedSeats(ComputerSeats& inner, Game& game) : inner_(inner), game_(game) {}
+  void PlayTurn(int seat) override {
+    auto start = Clock::now();
+    inner_.PlayTurn(seat);
+    total += Clock::now() - start;
+    ++turns;
+    if (broken.empty()) broken = game_.CheckTileConservation();
+  }
+  void StartRoundSearch() override { inner_.StartRoundSearch(); }
+  void WaitForRoundSearch() override { inner_.WaitForRoundSearch(); }
+  void SearchRoundNow(const Board& b) override { inner_.SearchRoundNow(b); }
+  Clock::duration total{};
+  long turns = 0;
+  std::string broken;  // the first break of the invariant
+
+ private:
+  ComputerSeats& inner_;
+  Game& game_;
+};
+
+bool ParseArgs(int argc, char** argv, SelfPlayOptions& o) {
+  std::string levels;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) {
+      std::cerr << "selfplay: " << a << " needs a value\n";
+      return false;
+    }
+    std::string v = argv[++i];
+    if (a == "--dict") o.dict = v;
+    else if (a == "--config") o.config = v;
+    else if (a == "--games") o.games = std::atoi(v.c_str());
+    else if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+    else if (a == "--seats") o.seats = std::atoi(v.c_str());
+    else if (a == "--levels") levels = v;
+    else {
+      std::cerr << "selfplay: unknown option " << a << "\n";
+      return false;
+    }
+  }
+  if (o.dict.empty() || o.config.empty() || o.games < 1 || o.seats < 2 || o.seats > 4) {
+    std::cerr << "selfplay: needs --dict, --config, --games >= 1 and --seats 2..4\n";
+    return false;
+  }
+  std::stringstream ss(levels);
+  for (std::string item; std::getline(ss, item, ',');) o.levels.push_back(std::atoi(item.c_str()));
+  o.levels.resize(static_cast<std::size_t>(o.seats), 10);
+  for (int l : o.levels)
+    if (l < 1 || l > 10) {
+      std::cerr << "selfplay: levels are 1..10\n";
+      return false;
+    }
+  return true;
+}
+
+// Seat 1 is played through the person's commands: tiles laid, Play, Pass.
+class PersonDriver {
+ public:
+  PersonDriver(Game& game, int level) : game_(game), levelIndex_(10 - level) {}
+  Clock::duration searchTime{};
+  long searches = 0;
+
+  void PlayTurn() {
+    std::string rack = LocalRackText(game_);
+    auto start = Clock::now();
+    if (!graphLoaded_) {
+      generator_.UseDictionary(*game_.computerDictionary);
+      graphLoaded_ = true;
+    }
+    const auto& moves = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
+    searchTime += Clock::now() - start;
+    ++searches;
+    int chosen = ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
+    if (chosen >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(chosen)])) {
+      std::uint16_t before = game_.state.MovesPlayed;
+      game_.btnvaliderClick();
+      if (game_.state.MovesPlayed != before || game_.state.GameOver) return;
+    }
+    game_.btnannulerClick();
+    Pass();
+  }
+
+ private:
+  void Pass() {
+    game_.btnpasserClick();
+    if (game_.BagLeft() >= 7)
+      for (int t = 1; t <= 7; ++t) game_.lettre1Click(t);
+    game_.btnpasserClick();
+  }
+
+  Game& game_;
+  int levelIndex_;
+  MoveGenerator generator_;
+  bool graphLoaded_ = false;
+};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+int RunSelfPlay(int argc, char** argv) {
+  SelfPlayOptions o;
+  if (!ParseArgs(argc, argv, o)) return 2;
+  SilentView view;
+  StdRandom random(o.seed);
+  SystemTime time;
+  Game game(view, random, time);
+  try {
+    game.validationDictionary = std::make_unique<TScrabbleDictionary>(std::filesystem::path(o.dict));
+    game.SetComputerDictionary(std::make_unique<TScrabbleDictionary>(std::filesystem::path(o.dict)));
+  } catch (const std::exception& e) {
+    std::cerr << "selfplay: " << e.what() << "\n";
+    return 1;
+  }
+  std::filesystem::path config = std::filesystem::absolute(o.config);
+  if (!std::filesystem::is_regular_file(config)) {
+    std::cerr << "selfplay: no configuration file " << o.config << "\n";
+    return 1;
+  }
+  game.settings.Config = config.string();
+  game.settings.Path = config.parent_path().parent_path();
+  game.settings.PlayerName = "Seat1";
+  game.state.PlayerCount = o.seats;
+  for (int s = 2; s <= o.seats; ++s) game.options.ComputerLevelIndex[s] = static_cast<std::uint8_t>(10 - o.levels[s - 1]);
+  ComputerSeats seats(game);
+  TimedSeats timed(seats, game);
+  game.SetComputerPlayer(&timed);
+  PersonDriver person(game, o.levels[0]);
+
+  std::vector<double> totals(static_cast<std::size_t>(o.seats) + 1, 0.0);
+  for (int g = 1; g <= o.games; ++g) {
+    if (!game.NewGame()) {
+      std::cerr << "selfplay: the rule set could not be read\n";
+      return 1;
+    }
+    std::string& broken = timed.broken;
+    for (int guard = 0; guard < 2000 && !game.state.GameOver && broken.empty(); ++guard) {
+      if (game.state.CurrentSeat != 1) {
+        std::cerr << "selfplay: the turn stopped at seat " << int(game.state.CurrentSeat) << "\n";
+        return 1;
+      }
+      person.PlayTurn();
+      if (broken.empty()) broken = game.CheckTileConservation();
+    }
+    if (!broken.empty()) {
+      std::cerr << "selfplay: game " << g << ": tiles not conserved: " << broken << "\n";
+      return 1;
+    }
+    if (!game.state.GameOver) {
+      std::cerr << "selfplay: game " << g << " did not end\n";
+      return 1;
+    }
+    std::cout << "game " << g << ":";
+    for (int s = 1; s <= o.seats; ++s) {
+      std::cout << " " << game.state.Seats[s].Score;
+      totals[static_cast<std::size_t>(s)] += game.state.Seats[s].Score;
+    }
+    std::cout << "  moves " << game.state.MovesPlayed << "\n";
+  }
+  std::cout << "mean score:";
+  for (int s = 1; s <= o.seats; ++s) std::cout << " " << std::fixed << std::setprecision(1) << totals[s] / o.games;
+  long turns = timed.turns + person.searches;
+  double ms = Ms(timed.total) + Ms(person.searchTime);
+  std::cout << "\nmean search time per move: " << std::setprecision(3) << (turns ? ms / turns : 0.0) << " ms over "
+            << turns << " turns\n";
+  return 0;
+}
+
+}  // namespace mobrix::cli
