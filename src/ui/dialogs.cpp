@@ -1,5 +1,7 @@
 #include "mobrix/ui/dialogs.h"
 
+#include <QCloseEvent>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -114,6 +116,8 @@ RoundTableWindow::RoundTableWindow(const Game& game, const RoundTable& table, st
   grid->setHorizontalHeaderLabels({Q(game.Text("labjoueur")), Q(game.Text("labmot")), Q(game.Text("labposition")),
                                    Q(game.Text("labvaleur"))});
   grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int i = 0; i < static_cast<int>(table.Rows.size()); ++i) {
     const RoundRow& row = table.Rows[static_cast<std::size_t>(i)];
@@ -123,13 +127,24 @@ RoundTableWindow::RoundTableWindow(const Game& game, const RoundTable& table, st
   column->addWidget(grid);
   QString caption = table.Button == "OK" ? QStringLiteral("OK") : Q(game.Text(table.Button));
   auto* button = new SpeedButton(QStringLiteral("nextbtn"), caption, this);
-  button->setFixedSize(120, 24);
+  button->setFixedSize(150, 24);
   column->addWidget(button, 0, Qt::AlignHCenter);
   connect(button, &QToolButton::clicked, this, [this, next] {
+    closing_ = true;
     close();
     if (next) next();
   });
   resize(420, 220);
+}
+
+void RoundTableWindow::PlaceBeside(const QWidget* main) {
+  const QRect m = main->frameGeometry();
+  move(m.right() - frameGeometry().width() + 1, m.top() + (m.height() - frameGeometry().height()) / 2);
+}
+
+void RoundTableWindow::closeEvent(QCloseEvent* e) {
+  if (closing_) e->accept();
+  else e->ignore();
 }
 
 void MessageBoxes::Inform(const QString& text) const {

@@ -134,12 +134,8 @@ void BuildLists(QWidget* form, MainControls& c) {
   fixed.setPixelSize(10);
   c.liste1->setFont(fixed);
   c.liste1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  c.chrono = Label(form, "chrono", QStringLiteral("00:00"), 614, 333);
-  QFont led = fixed;
-  led.setPixelSize(14);
-  led.setBold(true);
-  c.chrono->setFont(led);
-  c.chrono->resize(60, 18);
+  c.chrono = new LedClock(QStringLiteral("chrono"), form);
+  c.chrono->setGeometry(614, 333, 60, 18);
   c.label3 = Label(form, "Label3", QStringLiteral("Conversation"), 410, 344);
   c.memoChat = TextPanel(form, "memoChat", QRect(408, 360, 289, 121));
   c.txttosend = new QLineEdit(form);
@@ -152,6 +148,12 @@ void BuildRack(QWidget* form, const TileLooks& tileLooks, MainControls& c) {
   c.image2 = new QLabel(form);
   c.image2->setObjectName(QStringLiteral("Image2"));
   c.image2->setGeometry(16, 456, 269, 39);
+  c.rackCover = new QLabel(form);
+  c.rackCover->setObjectName(QStringLiteral("enattente"));
+  c.rackCover->setGeometry(16, 456, 269, 39);
+  c.rackCover->setAlignment(Qt::AlignCenter);
+  c.rackCover->setAutoFillBackground(true);
+  c.rackCover->hide();
   for (int n = 2; n <= 4; ++n) {
     QLabel* l = Label(form, "", QString(), 24 + 96 * (n - 2), 440);
     l->setObjectName(QStringLiteral("lablet%1").arg(n));

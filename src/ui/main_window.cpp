@@ -206,12 +206,39 @@ void MainWindow::ShowGameOver(const GameOverInfo& info) {
 }
 
 void MainWindow::ShowRoundTable(const RoundTable& table) {
-  if (roundTable_) roundTable_->close();
-  roundTable_ = new RoundTableWindow(*game_, table, [this] { game_->StartNextRound(); }, this);
+  DismissRoundTable();
+  roundTable_ = new RoundTableWindow(*game_, table, [this] {
+    c_.rackCover->hide();
+    game_->StartNextRound();
+  }, this);
   ApplyWindowColours(roundTable_, SecondaryColours());
   roundTable_->SetBackground(background_, size());
-  roundTable_->CentreOn(this);
+  roundTable_->adjustSize();
   roundTable_->show();
+  roundTable_->PlaceBeside(this);  // once shown, its frame is known
+  CoverRack();
+}
+
+void MainWindow::DismissRoundTable() {
+  if (roundTable_) roundTable_->Dismiss();
+  c_.rackCover->hide();
+}
+
+// The rack is hidden behind a waiting notice until the next round starts.
+void MainWindow::CoverRack() {
+  QPixmap cover = QPixmap::fromImage(pictures_.Rack);
+  if (!cover.isNull()) {
+    QPainter p(&cover);
+    p.fillRect(cover.rect(), QColor(0, 0, 0, 150));
+  }
+  c_.rackCover->setPixmap(QPixmap());
+  c_.rackCover->setText(T("enattente"));
+  QPalette palette = c_.rackCover->palette();
+  palette.setBrush(QPalette::Window, cover.isNull() ? QBrush(Qt::darkGray) : QBrush(cover));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  c_.rackCover->setPalette(palette);
+  c_.rackCover->raise();
+  c_.rackCover->show();
 }
 
 // --- painting the model ---
@@ -287,9 +314,7 @@ void MainWindow::RefreshMoveList() {
 void MainWindow::RefreshClock() {
   const GameState& s = game_->state;
   c_.chrono->setText(QString::fromStdString(s.ChronoText));
-  QPalette p = c_.chrono->palette();
-  p.setColor(QPalette::WindowText, s.ChronoRed ? QColor(255, 40, 40) : QColor(60, 255, 60));
-  c_.chrono->setPalette(p);
+  c_.chrono->SetLit(s.ChronoRed ? QColor(255, 0, 0) : QColor(0, 255, 0));  // red, lime
   for (int n = 1; n <= 4; ++n) {
     QLabel* l = c_.seats[static_cast<std::size_t>(n)].clock;
     l->setText(QString::fromStdString(s.ClockLabel[static_cast<std::size_t>(n)]));

@@ -56,6 +56,7 @@ void MainWindow::NewGameCommand() {
   dialog.adjustSize();
   dialog.CentreOn(this);
   if (dialog.exec() != QDialog::Accepted) return;
+  DismissRoundTable();
 
   c_.hostbutton->setText(T("form1_hostbutton_caption"));
   c_.spect->setVisible(false);

@@ -1,6 +1,8 @@
 // The rules window, the game-over window and the message boxes.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -99,9 +101,15 @@ TEST_F(Dialogs, TheRoundTableListsTheEntriesAndStartsTheNextRound) {
   EXPECT_EQ(grid->item(0, 1)->text(), "MER");
   auto* button = window->findChild<QToolButton*>("nextbtn");
   EXPECT_EQ(button->text().toStdString(), game.Text("nextturn"));
+  EXPECT_EQ(button->width(), 150);
   window->show();
+  window->close();  // the title bar's close and Escape leave it open
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(next);
   button->click();
   EXPECT_TRUE(next);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -172,6 +172,58 @@ TEST_F(MainWindowGame, InADemonstrationTheComputersPlayAlone) {
   EXPECT_EQ(MoveListLines().filter(QString::fromStdString(game->Text("passturn"))).size(), 6);
 }
 
+TEST_F(MainWindowGame, ADuplicateRoundShowsItsTableOverACoveredRack) {
+  DealInOrder("MERSOLA" "TT");
+  script.onWindow = [&](QWidget* w) {
+    auto* dialog = qobject_cast<ui::NewGameDialog*>(w);
+    if (!dialog) return false;
+    dialog->findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentIndex(ui::NewGameDialog::kDuplicate);
+    dialog->StoreAndAccept();
+    return true;
+  };
+  window->NewGameCommand();
+  script.onWindow = nullptr;
+  ASSERT_TRUE(game->options.DuplicateMode);
+  EXPECT_TRUE(c().maxscore->isVisible());
+
+  DragToSquare(RackTileWith('M'), 7, 8);
+  DragToSquare(RackTileWith('E'), 8, 8);
+  DragToSquare(RackTileWith('R'), 9, 8);
+  QTest::mouseClick(c().btnvalider, Qt::LeftButton);  // the computer found nothing: MER is kept
+  auto* table = window->findChild<ui::RoundTableWindow*>(QStringLiteral("duplicatefrm"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_TRUE(c().rackCover->isVisible());
+  EXPECT_EQ(c().rackCover->text().toStdString(), game->Text("enattente"));
+  EXPECT_EQ(c().maxscore->text().toStdString(), game->Text("coupsjoues") + "1 Max: 0");  // the computer's best
+  // Table on the right edge of the main window.
+  EXPECT_EQ(table->frameGeometry().right(), window->frameGeometry().right());
+
+  QTest::mouseClick(table->findChild<QToolButton*>(QStringLiteral("nextbtn")), Qt::LeftButton);
+  EXPECT_FALSE(c().rackCover->isVisible());
+  EXPECT_FALSE(game->RoundTableOpen);
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(Tile(i)->isVisible(), !game->tiles[static_cast<std::size_t>(i)].EmptySlot) << i;
+}
+
+TEST_F(MainWindowGame, TheLedClockCountsDownAndTurnsRedInItsLastThirtySeconds) {
+  DealInOrder("MERSOLA" "SOLAMER" "TT");
+  StartGame(1);
+  game->options.ClockOn = true;
+  game->options.ClockTimeMs = game->options.ClockRemainingMs = 32000;
+  game->StartTurnClock();
+  game->ClockTick();
+  EXPECT_EQ(c().chrono->text(), "00:31");
+  EXPECT_EQ(c().chrono->Lit(), QColor(Qt::green));
+  game->ClockTick();
+  EXPECT_EQ(c().chrono->text(), "00:30");
+  EXPECT_EQ(c().chrono->Lit(), QColor(Qt::red));
+  const QImage face = c().chrono->grab().toImage();
+  int lit = 0;
+  for (int x = 0; x < face.width(); ++x)
+    for (int y = 0; y < face.height(); ++y) lit += face.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GT(lit, 20);  // the digits are drawn in the lit colour
+}
+
 TEST_F(MainWindowGame, CaptionsFollowTheLanguage) {
   EXPECT_EQ(c().btnvalider->text(), "Play");
   EXPECT_EQ(c().newgame->text(), "New Game");

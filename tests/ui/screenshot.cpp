@@ -1,11 +1,18 @@
-// ui_screenshot FILE.png [--language fr|en]
+// ui_screenshot FILE.png [--language fr|en] [--duplicate]
 // Puts a game in progress into the real main window, with the generated
-// pictures of the build, and saves what the window shows.
+// pictures of the build, and saves what the window shows. With --duplicate
+// it plays the first round of a real duplicate game with the clock against
+// the computer, and saves the round table beside it (FILE-round.png).
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "board_text.h"
 #include "fake_view.h"
+#include "mobrix/ai/computer_seats.h"
+#include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/move_generator.h"
 #include "mobrix/ui/main_window.h"
 
 namespace {
@@ -44,6 +51,32 @@ void SetUpGame(Game& game) {
   game.LayTile(3, 12, 13);
 }
 
+// Two rounds of a duplicate game with a five-minute clock: the person plays
+// the tenth move of each list, the computer the best. The second round is
+// played in its last 30 seconds, and its table stays open.
+void PersonPlays(Game& game, MoveGenerator& person) {
+  const auto& moves = person.FindMoves(game.board, game.rules, LocalRackText(game), 7);
+  if (!moves.empty()) LayCandidate(game, moves[std::min<std::size_t>(9, moves.size() - 1)]);
+  game.btnvaliderClick();
+}
+
+void PlayDuplicateRounds(Game& game, test::FakeTime& time) {
+  game.LoadDictionaries();
+  game.options.DuplicateMode = true;
+  game.options.ClockOn = true;
+  game.options.ClockTimeMs = 5 * 60 * 1000;
+  game.state.PlayerCount = 2;
+  game.NewGame();
+  MoveGenerator person(*game.computerDictionary);
+  PersonPlays(game, person);
+  game.StartNextRound();
+  for (int s = 0; s < 275; ++s) {
+    time.ms += 1000;
+    game.ClockTick();
+  }
+  PersonPlays(game, person);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +98,20 @@ int main(int argc, char** argv) {
   game.settings.Dictionary = game.Text("maindic");
   ui::MainWindow window(game);
   window.Sounds().SetMuted(true);
-  SetUpGame(game);
+  ComputerSeats computer(game);
+  game.SetComputerPlayer(&computer);
+  const bool duplicate = args.contains(QStringLiteral("--duplicate"));
+  // Messages a real game shows on the way are told on standard error and closed.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      qInfo("message: %s", qPrintable(box->text()));
+      box->done(0);
+    }
+  });
+  closer.start(50);
+  if (duplicate) PlayDuplicateRounds(game, time);
+  else SetUpGame(game);
   window.Changed(kViewAll);
   // The same picture on every machine: no real address, no caret.
   window.Controls().adip->setText(QStringLiteral("192.168.1.20"));
@@ -75,6 +121,11 @@ int main(int argc, char** argv) {
   if (!window.grab().save(args[0])) {
     qWarning("cannot write %s", qPrintable(args[0]));
     return 1;
+  }
+  if (auto* round = window.findChild<QWidget*>(QStringLiteral("duplicatefrm")); duplicate && round) {
+    QString file = args[0];
+    file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-round"));
+    round->grab().save(file);
   }
   return 0;
 }

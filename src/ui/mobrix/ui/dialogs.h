@@ -44,6 +44,21 @@ class RoundTableWindow : public BackgroundDialog {
   Q_OBJECT
  public:
   RoundTableWindow(const Game& game, const RoundTable& table, std::function<void()> next, QWidget* parent = nullptr);
+  // At the right edge of the main window, vertically centred on it.
+  void PlaceBeside(const QWidget* main);
+  // Closes it without starting a round (a new game, another table).
+  void Dismiss() {
+    closing_ = true;
+    close();
+  }
+
+ protected:
+  // Only its button closes it: the next round must be started from there.
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override {}
+
+ private:
+  bool closing_ = false;
 };
 
 // Message boxes titled like the main window, with the localised button

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "mobrix/ui/board_picture.h"
+#include "mobrix/ui/led_clock.h"
 #include "mobrix/ui/tile_widget.h"
 #include "mobrix/ui/widgets.h"
 
@@ -53,11 +54,12 @@ struct MainControls {
   QLabel* labelsac = nullptr;
   QLabel* saclabel = nullptr;
   QPlainTextEdit* liste1 = nullptr;
-  QLabel* chrono = nullptr;
+  LedClock* chrono = nullptr;
   QLabel* label3 = nullptr;
   QPlainTextEdit* memoChat = nullptr;
   QLineEdit* txttosend = nullptr;
   QLabel* image2 = nullptr;
+  QLabel* rackCover = nullptr;  // over the rack while a duplicate round table is open
   std::array<TZuScrabble*, 15> tiles{};  // 1..14
   std::array<QLabel*, 5> lablet{};       // 2..4
   QLabel* blankArrow = nullptr;          // points at a blank waiting for its letter

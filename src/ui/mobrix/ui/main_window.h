@@ -87,6 +87,8 @@ class MainWindow : public QMainWindow, public GameView {
   void RefreshMoveList();
   void RefreshClock();
   void Pause(int ms);
+  void CoverRack();
+  void DismissRoundTable();
 
   void TilePressed(TZuScrabble* tile, Qt::MouseButton button);
   void TileReleased(TZuScrabble* tile, Qt::MouseButton button, bool moved);
