@@ -105,6 +105,24 @@ TEST_F(DuplicateTest, AVoidRoundIsDrawnAgainAndNotCounted) {
   EXPECT_EQ(game->state.MoveList[0].substr(0, 17), "Ann           ---");
 }
 
+TEST_F(DuplicateTest, ATimeOutEntersNothingForThePersonAndEndsTheRound) {
+  game->options.ClockOn = true;
+  game->options.ClockTimeMs = game->options.ClockRemainingMs = 1000;
+  computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
+  game->LayTile(1, 10, 8);
+  game->StartTurnClock();
+  game->ClockTick();
+  EXPECT_EQ(view.messages.back(), game->Text("tempsecoule"));
+  EXPECT_EQ(game->state.Seats[1].Score, 0);  // the S laid went back: the entry is empty
+  EXPECT_EQ(game->state.Seats[2].Score, 16);
+  EXPECT_EQ(game->board.At(10, 9).Shown, 'o');
+  EXPECT_TRUE(game->RoundTableOpen);
+  EXPECT_EQ(game->state.MoveList[0].substr(0, 17), "Ann           ---");
+  game->StartNextRound();  // the clock starts again with the full time
+  EXPECT_TRUE(game->state.TimerOn);
+  EXPECT_EQ(game->options.ClockRemainingMs, 1000);
+}
+
 TEST_F(DuplicateTest, TheComputerThinksAfterThePersonOnTheBoardWithoutTheirTiles) {
   game->options.ComputerThinksAfterHuman = true;
   computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
