@@ -18,6 +18,9 @@ struct PlacementCase {
   std::vector<std::string> message;  // "@id" is a text id; for a refusal
 };
 
+// gtest prints a failing case by its name, not as raw bytes.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class Placement : public test::PlayFixture, public testing::WithParamInterface<PlacementCase> {
  protected:
   void SetUp() override {
