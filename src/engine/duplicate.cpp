@@ -195,8 +195,9 @@ RoundRow Game::PersonRow(std::int32_t points) const {
 
 void Game::ShowRoundTable() {
   RoundTable table;
-  table.Rows = roundRows_;
-  for (const RoundRow& row : table.Rows) AppendMoveList(DuplicateListLine(row));
+  table.Rows = roundRows_;  // one row per seat, in seat order
+  // The move list gives the computer's line before the person's.
+  for (auto row = table.Rows.rbegin(); row != table.Rows.rend(); ++row) AppendMoveList(DuplicateListLine(*row));
   AppendMoveList(kSeparatorLine);
   table.Button = state.GameOver ? "OK" : "nextturn";
   RoundTableOpen = !state.GameOver;

@@ -63,8 +63,8 @@ TEST_F(DuplicateTest, TheBetterComputerMoveIsLaidAndMaxCountsTheBest) {
   EXPECT_EQ(game->state.MovesPlayed, 2);
   EXPECT_TRUE(game->RoundTableOpen);
   for (int i : {1, 2}) EXPECT_FALSE(game->tiles[i].Visible) << i;  // new tiles hidden until the next round
-  std::vector<std::string> want = {"Ann           MERS           H7      6",
-                                   "CPU           SO             10H    16", kSeparatorLine};
+  std::vector<std::string> want = {"CPU           SO             10H    16",
+                                   "Ann           MERS           H7      6", kSeparatorLine};
   EXPECT_EQ(game->state.MoveList, want);
   EXPECT_TRUE(view.messages.empty());  // no score message in a local duplicate game
   game->StartNextRound();
@@ -102,7 +102,7 @@ TEST_F(DuplicateTest, AVoidRoundIsDrawnAgainAndNotCounted) {
   EXPECT_EQ(game->MaxTotal, 0);
   EXPECT_FALSE(game->state.ExchangeMode);
   EXPECT_NE(Rack(), before);
-  EXPECT_EQ(game->state.MoveList[0].substr(0, 17), "Ann           ---");
+  EXPECT_EQ(game->state.MoveList[1].substr(0, 17), "Ann           ---");
 }
 
 TEST_F(DuplicateTest, ATimeOutEntersNothingForThePersonAndEndsTheRound) {
@@ -117,7 +117,7 @@ TEST_F(DuplicateTest, ATimeOutEntersNothingForThePersonAndEndsTheRound) {
   EXPECT_EQ(game->state.Seats[2].Score, 16);
   EXPECT_EQ(game->board.At(10, 9).Shown, 'o');
   EXPECT_TRUE(game->RoundTableOpen);
-  EXPECT_EQ(game->state.MoveList[0].substr(0, 17), "Ann           ---");
+  EXPECT_EQ(game->state.MoveList[1].substr(0, 17), "Ann           ---");
   game->StartNextRound();  // the clock starts again with the full time
   EXPECT_TRUE(game->state.TimerOn);
   EXPECT_EQ(game->options.ClockRemainingMs, 1000);
