@@ -32,7 +32,7 @@ void ComputerSeats::PlayTurn(int seat) {
 }
 
 const std::vector<CandidateMove>& ComputerSeats::RunComputerSearch() {
-  WaitForRoundSearch();
+  JoinRoundSearch();  // its result is the round's, applied when the round is played
   std::string& rack = game_.state.RackText[kScratchSeat];
   rack = CommonRack();
   game_.options.ComputerLevelIndex[kScratchSeat] = game_.options.DuplicateMode ? game_.options.ComputerLevelIndex[2] : 0;
@@ -65,6 +65,7 @@ ComputerSeats::RoundSearch ComputerSeats::PrepareRound(const Board& board) const
 // The level of the duplicate computer (seat 2) applies to its entry; the
 // best candidate counts for the Max total.
 void ComputerSeats::ApplyRound(const std::vector<CandidateMove>& candidates) {
+  if (!game_.options.DuplicateMode) return;  // the game changed mode meanwhile
   game_.ComputerMove = candidates.empty() ? CandidateMove{} : candidates.front();
   if (candidates.empty()) game_.ComputerMove.Score = -1;
   int chosen = ChooseMove(candidates, game_.options.ComputerLevelIndex[2], game_.options.AdvancedStrategy[2],
@@ -74,8 +75,12 @@ void ComputerSeats::ApplyRound(const std::vector<CandidateMove>& candidates) {
 }
 
 void ComputerSeats::StartRoundSearch() {
-  WaitForRoundSearch();  // never two searches at once
-  if (!Ready(roundGenerator_, roundVersion_)) return;
+  JoinRoundSearch();  // never two searches at once; an unplayed round's result is stale
+  pending_ = false;
+  if (!Ready(roundGenerator_, roundVersion_)) {
+    ApplyRound({});  // without a dictionary the computer has no move this round
+    return;
+  }
   round_ = PrepareRound(game_.board);
   game_.searchStartMs = game_.time().NowMs();
   finished_ = false;
@@ -91,25 +96,29 @@ void ComputerSeats::StartRoundSearch() {
   });
 }
 
-void ComputerSeats::WaitForRoundSearch() {
-  if (thread_.joinable()) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!finished_) {
-      lock.unlock();
-      if (processEvents) processEvents();
-      lock.lock();
-      done_.wait_for(lock, std::chrono::milliseconds(5), [this] { return finished_; });
-    }
+void ComputerSeats::JoinRoundSearch() {
+  if (!thread_.joinable()) return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!finished_) {
     lock.unlock();
-    thread_.join();
+    if (processEvents) processEvents();
+    lock.lock();
+    done_.wait_for(lock, std::chrono::milliseconds(5), [this] { return finished_; });
   }
+  lock.unlock();
+  thread_.join();
+}
+
+void ComputerSeats::WaitForRoundSearch() {
+  JoinRoundSearch();
   if (!pending_) return;
   pending_ = false;
   ApplyRound(round_.candidates);
 }
 
 void ComputerSeats::SearchRoundNow(const Board& board) {
-  WaitForRoundSearch();
+  JoinRoundSearch();
+  pending_ = false;
   game_.searchStartMs = game_.time().NowMs();
   if (!Ready(generator_, generatorVersion_)) {
     ApplyRound({});

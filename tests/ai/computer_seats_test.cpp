@@ -105,6 +105,23 @@ TEST_F(ComputerSeatsTest, AnotherComputerDictionaryIsTakenUpByTheNextSearch) {
   EXPECT_EQ(game->ComputerMove.Score, -1);
 }
 
+TEST_F(ComputerSeatsTest, ARoundSearchLeftByANewGameChangesNothingInIt) {
+  game->options.DuplicateMode = true;
+  Seats(2);
+  game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph({"zzzzzzzz"})));
+  ASSERT_TRUE(game->NewGame());  // the round's search starts on its thread, and will find nothing
+  game->options.DuplicateMode = false;
+  game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph(test::SyntheticWords(11))));
+  ASSERT_TRUE(game->NewGame());
+  game->state.CurrentSeat = 2;
+  const std::string rack2 = game->state.RackText[2];
+  const auto moveList = game->state.MoveList;
+  EXPECT_FALSE(seats->RunComputerSearch().empty());
+  EXPECT_EQ(game->state.RackText[2], rack2);
+  EXPECT_EQ(game->state.MoveList, moveList);
+  EXPECT_EQ(game->CheckTileConservation(), "");
+}
+
 class DuplicateGameTest : public ComputerSeatsTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(DuplicateGameTest, PlaysToTheEndWithTheComputerAtTheMaxTotal) {

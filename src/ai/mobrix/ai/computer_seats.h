@@ -48,6 +48,8 @@ class ComputerSeats : public ComputerPlayer {
     std::vector<CandidateMove> candidates;
   };
   RoundSearch PrepareRound(const Board& board) const;
+  // Waits for the thread (the window keeps painting) without applying its result.
+  void JoinRoundSearch();
   void ApplyRound(const std::vector<CandidateMove>& candidates);
   // Gives the generator the game's computer dictionary when it changed
   // since its last search; false when the game has none.
