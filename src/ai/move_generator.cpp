@@ -30,7 +30,6 @@ void MoveGenerator::UseDictionary(const TScrabbleDictionary& computerDictionary)
 const std::vector<CandidateMove>& MoveGenerator::FindMoves(const Board& board, const RuleSet& rules,
                                                            std::string_view rackText, int maxLettersPerMove) {
   found_.clear();
-  buckets_.clear();
   maxLetters_ = maxLettersPerMove;
   ReadRack(rackText);
   const Board work = WorkingBoard(board);
@@ -95,7 +94,7 @@ void MoveGenerator::StartAt(int square, Direction dir) {
   startY_ = square % kStride;
   startSquare_ = square;
   dir_ = dir;
-  bucket_ = static_cast<std::uint16_t>(((startX_ - 1) * kBoardSize + (startY_ - 1)) * 2 + dir);
+  bucket_ = BucketOf(startX_, startY_, dir);
   startLengths_ = lengths_[dir][static_cast<std::size_t>(square)];
   endLengths_ = startEnds_[dir][static_cast<std::size_t>(square)];
 }
@@ -159,15 +158,12 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
   if (anchorStarts_ & (1u << laid)) FromAnchor<Step>(anchor, node, laid);
   if (!(anchorStarts_ >> (laid + 1))) return;
   std::uint32_t wanted = graph_.Letters(node) & (rackBlanks_ ? kAllLetters : rackMask_);
-  graph_.PrefetchLookAhead(node);
-  graph_.PrefetchChildren(node);
   if (wanted) wanted = ReachAnchor(node, wanted, laid);
   for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
     const bool blank = pass == 0;
     for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
       const int l = std::countr_zero(m);
-      laidLetters_[static_cast<std::size_t>(laid)] = static_cast<char>('a' + l);
-      laidBlanks_[static_cast<std::size_t>(laid)] = blank ? 1 : 0;
+      laid_ = WithTile(laid_, laid, l, blank);
       if (blank) --rackBlanks_;
       else if (--rackCount_[static_cast<std::size_t>(l)] == 0) rackMask_ &= ~(1u << l);
       LeftPart<Step>(anchor, graph_.Child(node, l), laid + 1);
@@ -182,19 +178,24 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
 // it) for one of the start squares still waiting.
 std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int laid) const {
   const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? kAllLetters : rackMask_);
+  // Start squares j > laid: j - laid - 1 more free letters, then the anchor.
+  std::array<int, 8> aheads;
+  int count = 0;
+  for (std::uint32_t starts = anchorStarts_ >> (laid + 1), ahead = 1; starts; starts >>= 1, ++ahead)
+    if (starts & 1u) aheads[static_cast<std::size_t>(count++)] = static_cast<int>(ahead);
+  // Every child is tested for all of them without branching: with a blank
+  // on the rack most letters are tried, and which pass is unpredictable.
   std::uint32_t reach = 0;
   for (std::uint32_t m = letters; m; m &= m - 1) {
     const int l = std::countr_zero(m);
     const Node child = graph_.Child(node, l);
-    // Start squares j > laid: j - laid - 1 more free letters, then the anchor.
-    for (std::uint32_t starts = anchorStarts_ >> (laid + 1), ahead = 1; starts; starts >>= 1, ++ahead) {
-      if (!(starts & 1u)) continue;
-      if ((graph_.LettersAt(child, static_cast<int>(ahead)) & anchorLetters) &&
-          (!anchorNext_ || (graph_.LettersAt(child, static_cast<int>(ahead) + 1) & anchorNext_))) {
-        reach |= 1u << l;
-        break;
-      }
+    bool reaches = false;
+    for (int a = 0; a < count; ++a) {
+      const int ahead = aheads[static_cast<std::size_t>(a)];
+      reaches |= ((graph_.LettersAt(child, ahead) & anchorLetters) != 0) &
+                 (!anchorNext_ | ((graph_.LettersAt(child, ahead + 1) & anchorNext_) != 0));
     }
+    reach |= static_cast<std::uint32_t>(reaches) << l;
   }
   return reach;
 }
@@ -206,8 +207,7 @@ void MoveGenerator::FromAnchor(int anchor, Node node, int laid) {
   std::uint32_t sum = 0, factor = 1;
   for (int i = 0; i < laid; ++i) {
     const auto q = static_cast<std::size_t>(start + i * Step);
-    const int l = laidLetters_[static_cast<std::size_t>(i)] - 'a';
-    if (!laidBlanks_[static_cast<std::size_t>(i)]) sum += letterValue_[static_cast<std::size_t>(l)] * letterFactor_[q];
+    if (!IsBlank(laid_, i)) sum += letterValue_[static_cast<std::size_t>(LetterOf(laid_, i))] * letterFactor_[q];
     factor *= wordFactor_[q];
   }
   Extend<Step>(anchor, node, laid, sum, factor, 0);
@@ -217,14 +217,14 @@ void MoveGenerator::FromAnchor(int anchor, Node node, int laid) {
 // start squares column by column, across before down; then by score.
 void MoveGenerator::Order() {
   bucketStart_.fill(0);
-  for (std::uint16_t b : buckets_) ++bucketStart_[b + 1u];
+  for (const FoundMove& f : found_) ++bucketStart_[f.Bucket + 1u];
   for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1u] += bucketStart_[static_cast<std::size_t>(b)];
   keys_.resize(found_.size());
   for (std::size_t i = 0; i < found_.size(); ++i)
-    keys_[bucketStart_[buckets_[i]]++] = {found_[i].Score, static_cast<std::uint32_t>(i)};
+    keys_[bucketStart_[found_[i].Bucket]++] = {found_[i].Score, static_cast<std::uint32_t>(i)};
   SortByScore(keys_, [](const CandidateKey& k) { return k.Score; });
   candidates_.resize(found_.size());
-  for (std::size_t i = 0; i < keys_.size(); ++i) candidates_[i] = found_[keys_[i].Index];
+  for (std::size_t i = 0; i < keys_.size(); ++i) Expand(found_[keys_[i].Index], candidates_[i]);
   if (candidates_.empty()) {
     computerMove_ = CandidateMove{};
     computerMove_.Score = -1;

@@ -24,10 +24,28 @@ void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSu
   if (letter_[s] == kWall) return;
   std::uint32_t wanted = graph_.Letters(node) & crossMask_[dir_][s] & (rackBlanks_ ? kAllLetters : rackMask_);
   if (!wanted) return;
-  graph_.PrefetchChildren(node);
   const int next = runEnd_[dir_][s];
-  std::array<Node, 26> after;
   std::uint32_t complete = graph_.Ends(node) & wanted;
+  mainSum += runSum_[dir_][s];
+  if (next == square + Step) {
+    // Mostly no tile follows, and the word goes on from the letter's own
+    // node: no table of nodes to fill first.
+    LayEach<Step>(square, wanted, complete, [&](int l) { return graph_.Child(node, l); }, laid, mainSum, wordFactor,
+                  crossTotal);
+    return;
+  }
+  std::array<Node, 26> after;
+  FollowTiles<Step>(square, next, node, wanted, complete, after);
+  LayEach<Step>(square, wanted, complete, [&](int l) { return after[static_cast<std::size_t>(l)]; }, laid, mainSum,
+                wordFactor, crossTotal);
+}
+
+// Follows the tiles between `square` and `next` from each wanted letter:
+// drops the letters they do not continue, marks in `complete` those after
+// which they end a word, and leaves in `after` the node each letter reaches.
+template <int Step>
+void MoveGenerator::FollowTiles(int square, int next, Node node, std::uint32_t& wanted, std::uint32_t& complete,
+                                std::array<Node, 26>& after) const {
   for (std::uint32_t m = wanted; m; m &= m - 1) {
     const int l = std::countr_zero(m);
     Node n = graph_.Child(node, l);
@@ -44,13 +62,18 @@ void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSu
     after[static_cast<std::size_t>(l)] = n;
     complete = (complete & ~(1u << l)) | (static_cast<std::uint32_t>(ends) << l);
   }
-  mainSum += runSum_[dir_][s];
+}
+
+// Lays the letters of `wanted` one after another, blank first, the word
+// going on from nodeOf(letter).
+template <int Step, typename NodeOf>
+void MoveGenerator::LayEach(int square, std::uint32_t wanted, std::uint32_t complete, NodeOf nodeOf, int laid,
+                            std::uint32_t mainSum, std::uint32_t wordFactor, std::uint32_t crossTotal) {
   for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
     const bool blank = pass == 0;
     for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
       const int l = std::countr_zero(m);
-      Lay<Step>(square, l, blank, after[static_cast<std::size_t>(l)], (complete >> l) & 1u, laid, mainSum, wordFactor,
-                crossTotal);
+      Lay<Step>(square, l, blank, nodeOf(l), (complete >> l) & 1u, laid, mainSum, wordFactor, crossTotal);
     }
   }
 }
@@ -65,8 +88,7 @@ void MoveGenerator::Lay(int square, int letter, bool blank, Node after, bool com
   mainSum += points;
   wordFactor *= wordFactor_[s];
   if (hasCross_[dir_][s]) crossTotal += (crossSum_[dir_][s] + points) * wordFactor_[s];
-  laidLetters_[static_cast<std::size_t>(laid)] = static_cast<char>('a' + letter);
-  laidBlanks_[static_cast<std::size_t>(laid)] = blank ? 1 : 0;
+  laid_ = WithTile(laid_, laid, letter, blank);
   ++laid;
   if (complete && (startLengths_ & (1u << laid)))
     Record(laid, mainSum * wordFactor + crossTotal + bonus_[static_cast<std::size_t>(laid)]);
@@ -82,15 +104,7 @@ void MoveGenerator::Lay(int square, int letter, bool blank, Node after, bool com
 }
 
 void MoveGenerator::Record(int laid, std::uint32_t score) {
-  CandidateMove& m = found_.emplace_back();
-  m.Direction = static_cast<std::uint8_t>(dir_);
-  m.Column = static_cast<std::uint8_t>(startX_);
-  m.Row = static_cast<std::uint8_t>(startY_);
-  m.TileCount = static_cast<std::uint8_t>(laid);
-  m.Score = static_cast<std::int32_t>(score);
-  std::copy_n(laidLetters_.begin(), laid, m.Letters.begin());
-  std::copy_n(laidBlanks_.begin(), laid, m.BlankFlags.begin());
-  buckets_.push_back(bucket_);
+  found_.push_back({laid_, static_cast<std::int32_t>(score), bucket_, static_cast<std::uint8_t>(laid)});
 }
 
 template void MoveGenerator::Extend<MoveGenerator::kStride>(int, Node, int, std::uint32_t, std::uint32_t,

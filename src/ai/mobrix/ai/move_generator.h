@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mobrix/ai/candidate_sort.h"
+#include "mobrix/ai/found_move.h"
 #include "mobrix/ai/search_graph.h"
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/board.h"
@@ -90,6 +91,12 @@ class MoveGenerator {
   void Extend(int square, Node node, int laid, std::uint32_t mainSum, std::uint32_t wordFactor,
               std::uint32_t crossTotal);
   template <int Step>
+  void FollowTiles(int square, int next, Node node, std::uint32_t& wanted, std::uint32_t& complete,
+                   std::array<Node, 26>& after) const;
+  template <int Step, typename NodeOf>
+  void LayEach(int square, std::uint32_t wanted, std::uint32_t complete, NodeOf nodeOf, int laid,
+               std::uint32_t mainSum, std::uint32_t wordFactor, std::uint32_t crossTotal);
+  template <int Step>
   void Lay(int square, int letter, bool blank, Node after, bool complete, int laid, std::uint32_t mainSum,
            std::uint32_t wordFactor, std::uint32_t crossTotal);
   void Record(int laid, std::uint32_t score);
@@ -126,8 +133,7 @@ class MoveGenerator {
   int rackBlanks_ = 0;
   int rackLength_ = 0;
   int maxLetters_ = 7;
-  std::array<char, 7> laidLetters_{};
-  std::array<std::uint8_t, 7> laidBlanks_{};
+  LaidTiles laid_ = 0;
 
   // The start square searched: its moves of t tiles are recorded when bit
   // t of startLengths_ is set, and may end where bit k - 1 of endLengths_
@@ -143,11 +149,10 @@ class MoveGenerator {
   std::uint32_t anchorNext_ = 0;
   std::uint8_t anchorStarts_ = 0;
 
-  // The moves in the order they were found, with the start square and
-  // direction of each (its bucket); Order() puts them in the order of the
-  // start squares.
-  std::vector<CandidateMove> found_;
-  std::vector<std::uint16_t> buckets_;
+  // The moves in the order they were found, each with its start square and
+  // direction (its bucket); Order() puts them in the order of the start
+  // squares.
+  std::vector<FoundMove> found_;
   std::array<std::uint32_t, kBuckets + 1> bucketStart_{};
   std::vector<CandidateKey> keys_;
   std::vector<CandidateMove> candidates_;

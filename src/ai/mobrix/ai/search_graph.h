@@ -43,11 +43,6 @@ class SearchGraph {
   std::uint32_t EndDepths(Node n) const { return nodes_[n].endDepths; }
   // Letters that can stand k letters further on (k = 1..kLookAhead; 1 is Letters).
   std::uint32_t LettersAt(Node n, int k) const { return lookAhead_[n][static_cast<std::size_t>(k - 1)]; }
-  // Ask the processor to load the children of `n` (their look-ahead) that
-  // the search is about to visit, before it needs them: the children lie
-  // together, and loading them at once is much faster than one by one.
-  void PrefetchChildren(Node n) const { Prefetch(nodes_, n); }
-  void PrefetchLookAhead(Node n) const { Prefetch(lookAhead_, n); }
   std::size_t NodeCount() const { return nodes_.size(); }
 
  private:
@@ -57,14 +52,6 @@ class SearchGraph {
     std::uint32_t firstChild = 0;
     std::uint32_t endDepths = 0;
   };
-
-  template <typename T>
-  void Prefetch(const std::vector<T>& table, Node n) const {
-    const Record& r = nodes_[n];
-    const char* first = reinterpret_cast<const char*>(table.data() + r.firstChild);
-    const char* last = reinterpret_cast<const char*>(table.data() + r.firstChild + std::popcount(r.letters));
-    for (const char* p = first; p < last; p += 64) __builtin_prefetch(p);
-  }
 
   std::vector<Record> nodes_;
   std::vector<std::array<std::uint32_t, kLookAhead>> lookAhead_;
