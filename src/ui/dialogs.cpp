@@ -1,7 +1,6 @@
 #include "mobrix/ui/dialogs.h"
 
 #include <QCloseEvent>
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

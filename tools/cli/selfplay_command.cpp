@@ -96,11 +96,11 @@ class PersonDriver {
 
   void PlayTurn() {
     std::string rack = LocalRackText(game_);
-    auto start = Clock::now();
-    if (!graphLoaded_) {
+    if (!graphLoaded_) {  // once, and not counted as search time
       generator_.UseDictionary(*game_.computerDictionary);
       graphLoaded_ = true;
     }
+    auto start = Clock::now();
     const auto& moves = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
     searchTime += Clock::now() - start;
     ++searches;
