@@ -115,6 +115,7 @@ RoundTableWindow::RoundTableWindow(const Game& game, const RoundTable& table, st
   grid->setHorizontalHeaderLabels({Q(game.Text("labjoueur")), Q(game.Text("labmot")), Q(game.Text("labposition")),
                                    Q(game.Text("labvaleur"))});
   grid->verticalHeader()->hide();
+  grid->setWordWrap(false);
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -133,7 +134,8 @@ RoundTableWindow::RoundTableWindow(const Game& game, const RoundTable& table, st
     close();
     if (next) next();
   });
-  resize(420, 220);
+  // Wide enough for a computer's name and a fifteen-letter word on one line.
+  setMinimumSize(420, 220);
 }
 
 void RoundTableWindow::PlaceBeside(const QWidget* main) {
