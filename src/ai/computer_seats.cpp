@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "mobrix/ai/choice.h"
+#include "mobrix/ai/lay_candidate.h"
 
 namespace mobrix {
 
@@ -34,7 +35,7 @@ void ComputerSeats::PlayTurn(int seat) {
 const std::vector<CandidateMove>& ComputerSeats::RunComputerSearch() {
   JoinRoundSearch();  // its result is the round's, applied when the round is played
   std::string& rack = game_.state.RackText[kScratchSeat];
-  rack = CommonRack();
+  rack = LocalRackText(game_, /*withLaidTiles=*/true);
   game_.options.ComputerLevelIndex[kScratchSeat] = game_.options.DuplicateMode ? game_.options.ComputerLevelIndex[2] : 0;
   game_.searchStartMs = game_.time().NowMs();
   static const std::vector<CandidateMove> kNone;
@@ -44,20 +45,11 @@ const std::vector<CandidateMove>& ComputerSeats::RunComputerSearch() {
   return candidates;
 }
 
-std::string ComputerSeats::CommonRack() const {
-  std::string rack;
-  for (int i = 1; i <= 7; ++i) {
-    const RackTile& t = game_.tiles[i];
-    if (!t.EmptySlot) rack += kRackAlphabet[t.Code];
-  }
-  return rack;
-}
-
 ComputerSeats::RoundSearch ComputerSeats::PrepareRound(const Board& board) const {
   RoundSearch r;
   r.board = board;
   r.rules = game_.rules;
-  r.rack = CommonRack();
+  r.rack = LocalRackText(game_, /*withLaidTiles=*/true);
   r.maxLetters = game_.options.MaxLettersPerMove;
   return r;
 }
@@ -130,9 +122,13 @@ void ComputerSeats::SearchRoundNow(const Board& board) {
 
 bool ComputerSeats::Ready(MoveGenerator& generator, std::uint64_t& version) {
   if (!game_.computerDictionary) return false;
-  if (version != game_.dictionaryVersion) {
-    generator.UseDictionary(*game_.computerDictionary);
-    version = game_.dictionaryVersion;
+  if (graphVersion_ != game_.dictionaryVersion) {
+    graph_ = std::make_shared<const SearchGraph>(*game_.computerDictionary);
+    graphVersion_ = game_.dictionaryVersion;
+  }
+  if (version != graphVersion_) {
+    generator.UseGraph(graph_);
+    version = graphVersion_;
   }
   return true;
 }

@@ -4,11 +4,11 @@
 
 namespace mobrix {
 
-std::string LocalRackText(const Game& game) {
+std::string LocalRackText(const Game& game, bool withLaidTiles) {
   std::string rack;
   for (int i = 1; i <= 7; ++i) {
     const RackTile& t = game.tiles[i];
-    if (!t.EmptySlot && !t.OnBoard()) rack += kRackAlphabet[t.Code];
+    if (!t.EmptySlot && (withLaidTiles || !t.OnBoard())) rack += kRackAlphabet[t.Code];
   }
   return rack;
 }

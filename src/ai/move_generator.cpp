@@ -10,21 +10,27 @@ namespace mobrix {
 
 namespace {
 
-constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 
 // Bits 1..n.
 constexpr std::uint8_t LengthsUpTo(int n) { return static_cast<std::uint8_t>(((1u << (n + 1)) - 1) & ~1u); }
 
 }  // namespace
 
-MoveGenerator::MoveGenerator() { computerMove_.Score = -1; }
+MoveGenerator::MoveGenerator() : graphOwner_(std::make_shared<const SearchGraph>()), graph_(graphOwner_.get()) {
+  computerMove_.Score = -1;
+}
 
 MoveGenerator::MoveGenerator(const TScrabbleDictionary& computerDictionary) : MoveGenerator() {
   UseDictionary(computerDictionary);
 }
 
 void MoveGenerator::UseDictionary(const TScrabbleDictionary& computerDictionary) {
-  graph_ = SearchGraph(computerDictionary);
+  UseGraph(std::make_shared<const SearchGraph>(computerDictionary));
+}
+
+void MoveGenerator::UseGraph(std::shared_ptr<const SearchGraph> graph) {
+  graphOwner_ = std::move(graph);
+  graph_ = graphOwner_.get();
 }
 
 const std::vector<CandidateMove>& MoveGenerator::FindMoves(const Board& board, const RuleSet& rules,
@@ -125,9 +131,7 @@ void MoveGenerator::SearchFrom(int square, Direction dir) {
   Node node = SearchGraph::Root();
   std::uint32_t sum = 0;
   for (int q = first; q != square; q += step) {
-    const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
-    if (c >= 26 || !(graph_.Letters(node) & (1u << c))) return;
-    node = graph_.Child(node, c);
+    if (!graph_->Follow(node, letter_[static_cast<std::size_t>(q)])) return;
     sum += value_[static_cast<std::size_t>(q)];
   }
   if (dir == kAcross) Extend<kStride>(square, node, 0, sum, 1, 0);
@@ -157,7 +161,7 @@ template <int Step>
 void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
   if (anchorStarts_ & (1u << laid)) FromAnchor<Step>(anchor, node, laid);
   if (!(anchorStarts_ >> (laid + 1))) return;
-  std::uint32_t wanted = graph_.Letters(node) & (rackBlanks_ ? kAllLetters : rackMask_);
+  std::uint32_t wanted = graph_->Letters(node) & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
   if (wanted) wanted = ReachAnchor(node, wanted, laid);
   for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
     const bool blank = pass == 0;
@@ -166,7 +170,7 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
       laid_ = WithTile(laid_, laid, l, blank);
       if (blank) --rackBlanks_;
       else if (--rackCount_[static_cast<std::size_t>(l)] == 0) rackMask_ &= ~(1u << l);
-      LeftPart<Step>(anchor, graph_.Child(node, l), laid + 1);
+      LeftPart<Step>(anchor, graph_->Child(node, l), laid + 1);
       if (blank) ++rackBlanks_;
       else if (rackCount_[static_cast<std::size_t>(l)]++ == 0) rackMask_ |= 1u << l;
     }
@@ -177,7 +181,7 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
 // a letter the anchor takes on the anchor (and the anchor's next tile after
 // it) for one of the start squares still waiting.
 std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int laid) const {
-  const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? kAllLetters : rackMask_);
+  const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
   // Start squares j > laid: j - laid - 1 more free letters, then the anchor.
   std::array<int, 8> aheads;
   int count = 0;
@@ -188,12 +192,12 @@ std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int l
   std::uint32_t reach = 0;
   for (std::uint32_t m = letters; m; m &= m - 1) {
     const int l = std::countr_zero(m);
-    const Node child = graph_.Child(node, l);
+    const Node child = graph_->Child(node, l);
     bool reaches = false;
     for (int a = 0; a < count; ++a) {
       const int ahead = aheads[static_cast<std::size_t>(a)];
-      reaches |= ((graph_.LettersAt(child, ahead) & anchorLetters) != 0) &
-                 (!anchorNext_ | ((graph_.LettersAt(child, ahead + 1) & anchorNext_) != 0));
+      reaches |= ((graph_->LettersAt(child, ahead) & anchorLetters) != 0) &
+                 (!anchorNext_ | ((graph_->LettersAt(child, ahead + 1) & anchorNext_) != 0));
     }
     reach |= static_cast<std::uint32_t>(reaches) << l;
   }

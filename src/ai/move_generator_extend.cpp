@@ -6,12 +6,6 @@
 
 namespace mobrix {
 
-namespace {
-
-constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
-
-}  // namespace
-
 // Lays each letter the rack, the cross-check and the word graph allow on
 // the empty square `square`: a blank's letters a..z first, then the rack's
 // letters in alphabet order, each distinct letter once. The tiles right
@@ -22,15 +16,16 @@ void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSu
                            std::uint32_t crossTotal) {
   const auto s = static_cast<std::size_t>(square);
   if (letter_[s] == kWall) return;
-  std::uint32_t wanted = graph_.Letters(node) & crossMask_[dir_][s] & (rackBlanks_ ? kAllLetters : rackMask_);
+  std::uint32_t wanted =
+      graph_->Letters(node) & crossMask_[dir_][s] & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
   if (!wanted) return;
   const int next = runEnd_[dir_][s];
-  std::uint32_t complete = graph_.Ends(node) & wanted;
+  std::uint32_t complete = graph_->Ends(node) & wanted;
   mainSum += runSum_[dir_][s];
   if (next == square + Step) {
     // Mostly no tile follows, and the word goes on from the letter's own
     // node: no table of nodes to fill first.
-    LayEach<Step>(square, wanted, complete, [&](int l) { return graph_.Child(node, l); }, laid, mainSum, wordFactor,
+    LayEach<Step>(square, wanted, complete, [&](int l) { return graph_->Child(node, l); }, laid, mainSum, wordFactor,
                   crossTotal);
     return;
   }
@@ -48,16 +43,15 @@ void MoveGenerator::FollowTiles(int square, int next, Node node, std::uint32_t& 
                                 std::array<Node, 26>& after) const {
   for (std::uint32_t m = wanted; m; m &= m - 1) {
     const int l = std::countr_zero(m);
-    Node n = graph_.Child(node, l);
+    Node n = graph_->Child(node, l);
     bool ends = (complete >> l) & 1u;
     for (int q = square + Step; q != next; q += Step) {
       const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
-      if (c >= 26 || !(graph_.Letters(n) & (1u << c))) {
+      ends = c < 26 && ((graph_->Ends(n) >> c) & 1u);
+      if (!graph_->Follow(n, c)) {
         wanted &= ~(1u << l);
         break;
       }
-      ends = (graph_.Ends(n) >> c) & 1u;
-      n = graph_.Child(n, c);
     }
     after[static_cast<std::size_t>(l)] = n;
     complete = (complete & ~(1u << l)) | (static_cast<std::uint32_t>(ends) << l);
@@ -95,7 +89,7 @@ void MoveGenerator::Lay(int square, int letter, bool blank, Node after, bool com
   // Go on only if the word graph can end a word where a longer move may end.
   const int next = runEnd_[dir_][s];
   const int length = (next - startSquare_) / Step;
-  if (laid >= maxLetters_ || laid >= rackLength_ || !(graph_.EndDepths(after) & (endLengths_ >> length))) return;
+  if (laid >= maxLetters_ || laid >= rackLength_ || !(graph_->EndDepths(after) & (endLengths_ >> length))) return;
   if (blank) --rackBlanks_;
   else if (--rackCount_[static_cast<std::size_t>(letter)] == 0) rackMask_ &= ~(1u << letter);
   Extend<Step>(next, after, laid, mainSum, wordFactor, crossTotal);

@@ -6,15 +6,8 @@
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/search_rack.h"
 #include "mobrix/ai/start_tables.h"
-#include "mobrix/ai/working_board.h"
 
 namespace mobrix {
-
-namespace {
-
-constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
-
-}  // namespace
 
 void MoveGenerator::ReadBoard(const Board& board, const RuleSet& rules) {
   letter_.fill(kWall);
@@ -71,16 +64,15 @@ void MoveGenerator::CrossCheck(int square, int step, Direction dir) {
   const bool after = letterAt(square + step) < kEmpty;
   hasCross_[d][s] = before || after;
   crossSum_[d][s] = 0;
-  crossMask_[d][s] = kAllLetters;
+  crossMask_[d][s] = SearchGraph::kAllLetters;
   if (!before && !after) return;
   std::uint32_t sum = 0, mask = 0;
   int top = square;
   while (letterAt(top - step) < kEmpty) top -= step;
-  std::uint32_t state = graph_.Root();
+  std::uint32_t state = graph_->Root();
   bool alive = true;
   for (int q = top; q != square; q += step) {
-    alive = alive && letterAt(q) < 26 && (graph_.Letters(state) & (1u << letterAt(q)));
-    if (alive) state = graph_.Child(state, letterAt(q));
+    alive = alive && graph_->Follow(state, letterAt(q));
     sum += value_[static_cast<std::size_t>(q)];
   }
   int end = square + step;
@@ -88,17 +80,14 @@ void MoveGenerator::CrossCheck(int square, int step, Direction dir) {
     sum += value_[static_cast<std::size_t>(end)];
     end += step;
   }
-  for (std::uint32_t m = alive ? graph_.Letters(state) : 0; m; m &= m - 1) {
+  for (std::uint32_t m = alive ? graph_->Letters(state) : 0; m; m &= m - 1) {
     const int l = std::countr_zero(m);
-    bool ends = (graph_.Ends(state) >> l) & 1u, alongGraph = true;
-    std::uint32_t st = graph_.Child(state, l);
+    bool ends = (graph_->Ends(state) >> l) & 1u, alongGraph = true;
+    std::uint32_t st = graph_->Child(state, l);
     for (int q = square + step; q != end && alongGraph; q += step) {
       const std::uint8_t c = letterAt(q);
-      alongGraph = c < 26 && (graph_.Letters(st) & (1u << c));
-      if (alongGraph) {
-        ends = (graph_.Ends(st) >> c) & 1u;
-        st = graph_.Child(st, c);
-      }
+      ends = c < 26 && ((graph_->Ends(st) >> c) & 1u);
+      alongGraph = graph_->Follow(st, c);
     }
     if (alongGraph && ends) mask |= 1u << l;
   }

@@ -1,8 +1,8 @@
 // ui_screenshot FILE.png [--language fr|en] [--duplicate]
 // Puts a game in progress into the real main window, with the generated
 // pictures of the build, and saves what the window shows. With --duplicate
-// it plays the first round of a real duplicate game with the clock against
-// the computer, and saves the round table beside it (FILE-round.png).
+// it plays two rounds of a real duplicate game with the clock against the
+// computer, and saves the round table beside it (FILE-round.png).
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,9 +35,6 @@ class ComputerSeats : public ComputerPlayer {
   // Called over and over while the player waits for the duplicate search,
   // so that the window keeps painting.
   std::function<void()> processEvents;
-  // The whole local rack, tiles laid this turn included, as the search
-  // reads it ("A".."Z", "*"): a duplicate round's common rack.
-  std::string CommonRack() const;
 
  private:
   // What a duplicate search hands back to the game's thread.
@@ -51,14 +49,19 @@ class ComputerSeats : public ComputerPlayer {
   // Waits for the thread (the window keeps painting) without applying its result.
   void JoinRoundSearch();
   void ApplyRound(const std::vector<CandidateMove>& candidates);
-  // Gives the generator the game's computer dictionary when it changed
-  // since its last search; false when the game has none.
+  // Gives the generator the word graph of the game's computer dictionary,
+  // converted once for both generators when the dictionary changed; false
+  // when the game has none.
   bool Ready(MoveGenerator& generator, std::uint64_t& version);
 
   Game& game_;
   MoveGenerator generator_;        // searches on the game's thread
   MoveGenerator roundGenerator_;   // the duplicate computer's thread
-  // The dictionary version each generator has its word graph from (0: none).
+  // The computer dictionary's word graph, shared by both generators (it
+  // never changes), and the dictionary version it and each generator's
+  // graph come from (0: none).
+  std::shared_ptr<const SearchGraph> graph_;
+  std::uint64_t graphVersion_ = 0;
   std::uint64_t generatorVersion_ = 0;
   std::uint64_t roundVersion_ = 0;
   std::thread thread_;

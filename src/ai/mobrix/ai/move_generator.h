@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -35,9 +36,12 @@ class MoveGenerator {
   // A generator for this computer dictionary; it keeps its own form of the
   // word graph and no reference to the dictionary.
   explicit MoveGenerator(const TScrabbleDictionary& computerDictionary);
-  // Searches with another dictionary from now on (a few milliseconds for a
-  // large one).
+  // Searches with another dictionary from now on (a few tens of
+  // milliseconds for a large one).
   void UseDictionary(const TScrabbleDictionary& computerDictionary);
+  // Searches with a word graph already converted, which generators on other
+  // threads may share: it never changes.
+  void UseGraph(std::shared_ptr<const SearchGraph> graph);
 
   // Every legal move of the rack ("A".."Z", "*" for a blank; lowercase
   // accepted), sorted by score, best first. The list lives until the next
@@ -101,7 +105,8 @@ class MoveGenerator {
            std::uint32_t wordFactor, std::uint32_t crossTotal);
   void Record(int laid, std::uint32_t score);
 
-  SearchGraph graph_;
+  std::shared_ptr<const SearchGraph> graphOwner_;
+  const SearchGraph* graph_;
 
   // Per search: the board and the rules as the search needs them.
   std::array<std::uint8_t, kSquares> letter_{};

@@ -22,6 +22,8 @@ namespace mobrix {
 class SearchGraph {
  public:
   using Node = std::uint32_t;
+  // Every letter a..z as a mask.
+  static constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
   // Deepest look-ahead kept by LettersAt.
   static constexpr int kLookAhead = 8;
 
@@ -38,6 +40,13 @@ class SearchGraph {
   Node Child(Node n, int letter) const {
     const Record& r = nodes_[n];
     return r.firstChild + static_cast<Node>(std::popcount(r.letters & ((1u << letter) - 1)));
+  }
+  // Moves `n` on by `letter` (a tile code: 0..25 a letter, anything else
+  // no letter); false, leaving `n`, when no word goes on with it.
+  bool Follow(Node& n, unsigned letter) const {
+    if (letter >= 26 || !(Letters(n) & (1u << letter))) return false;
+    n = Child(n, static_cast<int>(letter));
+    return true;
   }
   // Bit k - 1 set: some word is finished from here with exactly k more letters.
   std::uint32_t EndDepths(Node n) const { return nodes_[n].endDepths; }

@@ -1,5 +1,5 @@
-// The LED clock: a label whose text ("05:20", "0:00") is drawn as lit
-// seven-segment digits in the label's text colour, the unlit segments
+// The LED clock: a label whose text ("05:20", "0:00") is drawn as
+// seven-segment digits, lit in the colour of SetLit and the unlit segments
 // faintly, on a dark face.
 #pragma once
 
