@@ -144,25 +144,35 @@ void MoveGenerator::SearchFrom(int square, Direction dir) {
 // squares before the anchor going on from the anchor after j letters. Each
 // start square still gets its moves in the order of its own search.
 void MoveGenerator::SearchBeforeAnchor(int anchor, Direction dir) {
-  anchorStarts_ = beforeAnchor_[dir][static_cast<std::size_t>(anchor)];
-  if (!anchorStarts_) return;
+  const std::uint8_t starts = beforeAnchor_[dir][static_cast<std::size_t>(anchor)];
+  if (!starts) return;
   const int step = dir == kAcross ? kStride : 1;
-  const std::uint8_t next = letter_[static_cast<std::size_t>(anchor + step)];
-  anchorLetters_ = next == kNoLetter ? 0 : crossMask_[dir][static_cast<std::size_t>(anchor)];
-  anchorNext_ = next < 26 ? 1u << next : 0;
+  anchorLetters_ = crossMask_[dir][static_cast<std::size_t>(anchor)];
+  anchorRunLength_ = 0;
+  for (int q = anchor + step; letter_[static_cast<std::size_t>(q)] < kEmpty; q += step) {
+    const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
+    if (c == kNoLetter) anchorLetters_ = 0;
+    if (anchorRunLength_ < SearchGraph::kLookAhead - 1) anchorRun_[static_cast<std::size_t>(anchorRunLength_++)] = 1u << c;
+  }
   dir_ = dir;
-  if (dir == kAcross) LeftPart<kStride>(anchor, SearchGraph::Root(), 0);
-  else LeftPart<1>(anchor, SearchGraph::Root(), 0);
+  if (dir == kAcross) LeftPart<kStride>(anchor, SearchGraph::Root(), 0, starts);
+  else LeftPart<1>(anchor, SearchGraph::Root(), 0, starts);
 }
 
-// `laid` letters are laid before the anchor; the start square that many
-// squares before it goes on from the anchor, the others need more letters.
+// `laid` letters are laid before the anchor; `starts` holds the start
+// squares this path can still serve (bit j: j squares before the anchor).
+// The one `laid` squares before it goes on from the anchor, the others need
+// more letters.
 template <int Step>
-void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
-  if (anchorStarts_ & (1u << laid)) FromAnchor<Step>(anchor, node, laid);
-  if (!(anchorStarts_ >> (laid + 1))) return;
-  std::uint32_t wanted = graph_->Letters(node) & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
-  if (wanted) wanted = ReachAnchor(node, wanted, laid);
+void MoveGenerator::LeftPart(int anchor, Node node, int laid, std::uint8_t starts) {
+  if ((starts & (1u << laid)) &&
+      (graph_->Letters(node) & anchorLetters_ & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_)))
+    FromAnchor<Step>(anchor, node, laid);
+  if (!(starts >> (laid + 1))) return;
+  std::array<std::uint8_t, 26> reach;
+  const std::uint32_t wanted =
+      ReachAnchor(node, graph_->Letters(node) & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_), laid, starts,
+                  reach);
   for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
     const bool blank = pass == 0;
     for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
@@ -170,38 +180,39 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid) {
       laid_ = WithTile(laid_, laid, l, blank);
       if (blank) --rackBlanks_;
       else if (--rackCount_[static_cast<std::size_t>(l)] == 0) rackMask_ &= ~(1u << l);
-      LeftPart<Step>(anchor, graph_->Child(node, l), laid + 1);
+      LeftPart<Step>(anchor, graph_->Child(node, l), laid + 1, reach[static_cast<std::size_t>(l)]);
       if (blank) ++rackBlanks_;
       else if (rackCount_[static_cast<std::size_t>(l)]++ == 0) rackMask_ |= 1u << l;
     }
   }
 }
 
-// Of `letters` laid after `laid` letters, those after which some word puts
-// a letter the anchor takes on the anchor (and the anchor's next tile after
-// it) for one of the start squares still waiting.
-std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int laid) const {
+// Of `letters` laid after `laid` letters, those after which some word can
+// put a letter the anchor takes on the anchor and the board's tiles after
+// it, for one of the waiting start squares; `reach` gets, for each of
+// them, the start squares it can still serve. The look-ahead is the union
+// over all the words, so this only filters; the search itself decides.
+std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int laid, std::uint8_t starts,
+                                         std::array<std::uint8_t, 26>& reach) const {
   const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
-  // Start squares j > laid: j - laid - 1 more free letters, then the anchor.
-  std::array<int, 8> aheads;
-  int count = 0;
-  for (std::uint32_t starts = anchorStarts_ >> (laid + 1), ahead = 1; starts; starts >>= 1, ++ahead)
-    if (starts & 1u) aheads[static_cast<std::size_t>(count++)] = static_cast<int>(ahead);
-  // Every child is tested for all of them without branching: with a blank
-  // on the rack most letters are tried, and which pass is unpredictable.
-  std::uint32_t reach = 0;
+  // Every child is tested without branching: with a blank on the rack most
+  // letters are tried, and which of them pass is unpredictable.
+  std::uint32_t reaching = 0;
   for (std::uint32_t m = letters; m; m &= m - 1) {
     const int l = std::countr_zero(m);
     const Node child = graph_->Child(node, l);
-    bool reaches = false;
-    for (int a = 0; a < count; ++a) {
-      const int ahead = aheads[static_cast<std::size_t>(a)];
-      reaches |= ((graph_->LettersAt(child, ahead) & anchorLetters) != 0) &
-                 (!anchorNext_ | ((graph_->LettersAt(child, ahead + 1) & anchorNext_) != 0));
-    }
-    reach |= static_cast<std::uint32_t>(reaches) << l;
+    // Bit k - 1: the anchor's letter can stand k letters after the child,
+    // and the m-th tile after the anchor k + m letters after it (beyond the
+    // look-ahead, assumed it can).
+    std::uint32_t fits = graph_->DepthsOf(child, anchorLetters);
+    for (int r = 1; r <= anchorRunLength_ && fits; ++r)
+      fits &= (graph_->DepthsOf(child, anchorRun_[static_cast<std::size_t>(r - 1)]) >> r) | (0xFFu << (8 - r));
+    // The start square j = laid + k needs the anchor's letter k letters on.
+    const auto served = static_cast<std::uint8_t>((fits << (laid + 1)) & starts);
+    reach[static_cast<std::size_t>(l)] = served;
+    reaching |= static_cast<std::uint32_t>(served != 0) << l;
   }
-  return reach;
+  return reaching;
 }
 
 template <int Step>

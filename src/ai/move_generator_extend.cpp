@@ -38,24 +38,29 @@ void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSu
 // Follows the tiles between `square` and `next` from each wanted letter:
 // drops the letters they do not continue, marks in `complete` those after
 // which they end a word, and leaves in `after` the node each letter reaches.
+// No branch depends on the graph, so the walks of the letters overlap
+// instead of waiting for one another's nodes.
 template <int Step>
 void MoveGenerator::FollowTiles(int square, int next, Node node, std::uint32_t& wanted, std::uint32_t& complete,
                                 std::array<Node, 26>& after) const {
+  std::uint32_t alive = 0, ending = 0;
   for (std::uint32_t m = wanted; m; m &= m - 1) {
     const int l = std::countr_zero(m);
     Node n = graph_->Child(node, l);
-    bool ends = (complete >> l) & 1u;
+    bool ok = true, ends = false;
     for (int q = square + Step; q != next; q += Step) {
-      const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
-      ends = c < 26 && ((graph_->Ends(n) >> c) & 1u);
-      if (!graph_->Follow(n, c)) {
-        wanted &= ~(1u << l);
-        break;
-      }
+      const unsigned c = letter_[static_cast<std::size_t>(q)];  // kNoLetter continues no word
+      const std::uint32_t letters = graph_->Letters(n);
+      ends = (graph_->Ends(n) >> c) & 1u;
+      ok &= (letters >> c) & 1u;
+      n = ok ? graph_->Child(n, static_cast<int>(c)) : n;
     }
     after[static_cast<std::size_t>(l)] = n;
-    complete = (complete & ~(1u << l)) | (static_cast<std::uint32_t>(ends) << l);
+    alive |= static_cast<std::uint32_t>(ok) << l;
+    ending |= static_cast<std::uint32_t>(ok && ends) << l;
   }
+  wanted = alive;
+  complete = ending;
 }
 
 // Lays the letters of `wanted` one after another, blank first, the word

@@ -27,13 +27,19 @@ StartLengths FirstMoveLengths(const RuleSet& rules, int x, int y) {
 
 // A square with no neighbour: t tiles touch the board when one of the
 // squares they would cover has a perpendicular neighbour or the square
-// after it is occupied.
+// after it is occupied, that is, when t is past the first such square.
 StartLengths IsolatedLengths(const Board& board, int x, int y) {
+  auto from = [](int d) { return static_cast<std::uint8_t>(kAllLengths & ~((2u << d) - 1)); };  // bits d + 1..7
   StartLengths s;
-  for (int t = 1; t <= 7; ++t) {
-    for (int d = 0; d < t; ++d) {
-      if (HasVerticalNeighbour(board, x + d, y) || OccupiedAt(board, x + d + 1, y)) s.Across |= 1u << t;
-      if (HasHorizontalNeighbour(board, x, y + d) || OccupiedAt(board, x, y + d + 1)) s.Down |= 1u << t;
+  bool across = false, down = false;
+  for (int d = 0; d < 7 && !(across && down); ++d) {
+    if (!across && (HasVerticalNeighbour(board, x + d, y) || OccupiedAt(board, x + d + 1, y))) {
+      across = true;
+      s.Across = from(d);
+    }
+    if (!down && (HasHorizontalNeighbour(board, x, y + d) || OccupiedAt(board, x, y + d + 1))) {
+      down = true;
+      s.Down = from(d);
     }
   }
   return s;

@@ -85,8 +85,9 @@ class MoveGenerator {
   void SearchFrom(int square, Direction dir);
   void SearchBeforeAnchor(int anchor, Direction dir);
   template <int Step>
-  void LeftPart(int anchor, Node node, int laid);
-  std::uint32_t ReachAnchor(Node node, std::uint32_t letters, int laid) const;
+  void LeftPart(int anchor, Node node, int laid, std::uint8_t starts);
+  std::uint32_t ReachAnchor(Node node, std::uint32_t letters, int laid, std::uint8_t starts,
+                            std::array<std::uint8_t, 26>& reach) const;
   template <int Step>
   void FromAnchor(int anchor, Node node, int laid);
   void Order();
@@ -148,11 +149,11 @@ class MoveGenerator {
   std::uint8_t startLengths_ = 0;
   std::uint32_t endLengths_ = 0;
   std::uint16_t bucket_ = 0;
-  // Before an anchor: the letters the anchor takes, and the letter bit of
-  // the tile right after it (0: none).
+  // Before an anchor: the letters the anchor takes, and the letter bits of
+  // the first tiles of the board right after it.
   std::uint32_t anchorLetters_ = 0;
-  std::uint32_t anchorNext_ = 0;
-  std::uint8_t anchorStarts_ = 0;
+  std::array<std::uint32_t, SearchGraph::kLookAhead - 1> anchorRun_{};
+  int anchorRunLength_ = 0;
 
   // The moves in the order they were found, each with its start square and
   // direction (its bucket); Order() puts them in the order of the start

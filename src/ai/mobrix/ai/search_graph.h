@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "mobrix/dictionary/dictionary.h"
 
 namespace mobrix {
@@ -52,6 +56,23 @@ class SearchGraph {
   std::uint32_t EndDepths(Node n) const { return nodes_[n].endDepths; }
   // Letters that can stand k letters further on (k = 1..kLookAhead; 1 is Letters).
   std::uint32_t LettersAt(Node n, int k) const { return lookAhead_[n][static_cast<std::size_t>(k - 1)]; }
+  // Bit k - 1 set (k = 1..kLookAhead): one of `letters` can stand k
+  // letters further on.
+  std::uint32_t DepthsOf(Node n, std::uint32_t letters) const {
+    const auto& at = lookAhead_[n];
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(static_cast<int>(letters));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&at[0])), want), zero);
+    const __m128i high = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&at[4])), want), zero);
+    const int none = _mm_movemask_ps(_mm_castsi128_ps(low)) | (_mm_movemask_ps(_mm_castsi128_ps(high)) << 4);
+    return ~static_cast<std::uint32_t>(none) & 0xFFu;
+#else
+    std::uint32_t depths = 0;
+    for (int k = 0; k < kLookAhead; ++k) depths |= static_cast<std::uint32_t>((at[static_cast<std::size_t>(k)] & letters) != 0) << k;
+    return depths;
+#endif
+  }
   std::size_t NodeCount() const { return nodes_.size(); }
 
  private:
