@@ -35,7 +35,9 @@ void MoveGenerator::UseGraph(std::shared_ptr<const SearchGraph> graph) {
 
 const std::vector<CandidateMove>& MoveGenerator::FindMoves(const Board& board, const RuleSet& rules,
                                                            std::string_view rackText, int maxLettersPerMove) {
-  found_.clear();
+  words_.clear();
+  wordNeeds_.clear();
+  forced_ = 0;
   maxLetters_ = maxLettersPerMove;
   ReadRack(rackText);
   const Board work = WorkingBoard(board);
@@ -173,17 +175,12 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid, std::uint8_t start
   const std::uint32_t wanted =
       ReachAnchor(node, graph_->Letters(node) & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_), laid, starts,
                   reach);
-  for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
-    const bool blank = pass == 0;
-    for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
-      const int l = std::countr_zero(m);
-      laid_ = WithTile(laid_, laid, l, blank);
-      if (blank) --rackBlanks_;
-      else if (--rackCount_[static_cast<std::size_t>(l)] == 0) rackMask_ &= ~(1u << l);
-      LeftPart<Step>(anchor, graph_->Child(node, l), laid + 1, reach[static_cast<std::size_t>(l)]);
-      if (blank) ++rackBlanks_;
-      else if (rackCount_[static_cast<std::size_t>(l)]++ == 0) rackMask_ |= 1u << l;
-    }
+  for (std::uint32_t m = wanted; m; m &= m - 1) {
+    const int l = std::countr_zero(m);
+    laid_ = WithTile(laid_, laid, l, false);
+    const bool blank = TakeTile(l);
+    LeftPart<Step>(anchor, graph_->Child(node, l), laid + 1, reach[static_cast<std::size_t>(l)]);
+    PutBack(l, blank);
   }
 }
 
@@ -222,30 +219,10 @@ void MoveGenerator::FromAnchor(int anchor, Node node, int laid) {
   std::uint32_t sum = 0, factor = 1;
   for (int i = 0; i < laid; ++i) {
     const auto q = static_cast<std::size_t>(start + i * Step);
-    if (!IsBlank(laid_, i)) sum += letterValue_[static_cast<std::size_t>(LetterOf(laid_, i))] * letterFactor_[q];
+    sum += letterValue_[static_cast<std::size_t>(LetterOf(laid_, i))] * letterFactor_[q];
     factor *= wordFactor_[q];
   }
   Extend<Step>(anchor, node, laid, sum, factor, 0);
-}
-
-// The moves of each start square in the order its search found them, the
-// start squares column by column, across before down; then by score.
-void MoveGenerator::Order() {
-  bucketStart_.fill(0);
-  for (const FoundMove& f : found_) ++bucketStart_[f.Bucket + 1u];
-  for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1u] += bucketStart_[static_cast<std::size_t>(b)];
-  keys_.resize(found_.size());
-  for (std::size_t i = 0; i < found_.size(); ++i)
-    keys_[bucketStart_[found_[i].Bucket]++] = {found_[i].Score, static_cast<std::uint32_t>(i)};
-  SortByScore(keys_, [](const CandidateKey& k) { return k.Score; });
-  candidates_.resize(found_.size());
-  for (std::size_t i = 0; i < keys_.size(); ++i) Expand(found_[keys_[i].Index], candidates_[i]);
-  if (candidates_.empty()) {
-    computerMove_ = CandidateMove{};
-    computerMove_.Score = -1;
-  } else {
-    computerMove_ = candidates_.front();
-  }
 }
 
 }  // namespace mobrix

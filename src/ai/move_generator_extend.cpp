@@ -7,10 +7,12 @@
 namespace mobrix {
 
 // Lays each letter the rack, the cross-check and the word graph allow on
-// the empty square `square`: a blank's letters a..z first, then the rack's
-// letters in alphabet order, each distinct letter once. The tiles right
-// after the square are followed once for each letter, for the blank and
-// the real tile alike.
+// the empty square `square`, in alphabet order, each distinct letter once.
+// A letter is laid as a real tile while the rack has one and as a blank
+// otherwise; which tiles of a word may be blanks is worked out once the
+// word is found (see Designate), so a word is walked once however many
+// ways the blanks can make it. The tiles right after the square are
+// followed once for each letter.
 template <int Step>
 void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSum, std::uint32_t wordFactor,
                            std::uint32_t crossTotal) {
@@ -63,47 +65,45 @@ void MoveGenerator::FollowTiles(int square, int next, Node node, std::uint32_t& 
   complete = ending;
 }
 
-// Lays the letters of `wanted` one after another, blank first, the word
-// going on from nodeOf(letter).
+// Lays the letters of `wanted` one after another, the word going on from
+// nodeOf(letter).
 template <int Step, typename NodeOf>
 void MoveGenerator::LayEach(int square, std::uint32_t wanted, std::uint32_t complete, NodeOf nodeOf, int laid,
                             std::uint32_t mainSum, std::uint32_t wordFactor, std::uint32_t crossTotal) {
-  for (int pass = rackBlanks_ ? 0 : 1; pass < 2; ++pass) {
-    const bool blank = pass == 0;
-    for (std::uint32_t m = blank ? wanted : wanted & rackMask_; m; m &= m - 1) {
-      const int l = std::countr_zero(m);
-      Lay<Step>(square, l, blank, nodeOf(l), (complete >> l) & 1u, laid, mainSum, wordFactor, crossTotal);
-    }
+  for (std::uint32_t m = wanted; m; m &= m - 1) {
+    const int l = std::countr_zero(m);
+    Lay<Step>(square, l, nodeOf(l), (complete >> l) & 1u, laid, mainSum, wordFactor, crossTotal);
   }
 }
 
 // One trial tile, the main word having reached `after` through it and the
-// tiles after it: record the move when the word is complete, then go on.
+// tiles after it: record the word when it is complete, then go on. Scores
+// count every tile as a real one; a blank's share is taken off later.
 template <int Step>
-void MoveGenerator::Lay(int square, int letter, bool blank, Node after, bool complete, int laid,
-                        std::uint32_t mainSum, std::uint32_t wordFactor, std::uint32_t crossTotal) {
+void MoveGenerator::Lay(int square, int letter, Node after, bool complete, int laid, std::uint32_t mainSum,
+                        std::uint32_t wordFactor, std::uint32_t crossTotal) {
   const auto s = static_cast<std::size_t>(square);
-  const std::uint32_t points = (blank ? 0 : letterValue_[static_cast<std::size_t>(letter)]) * letterFactor_[s];
+  const std::uint32_t points = letterValue_[static_cast<std::size_t>(letter)] * letterFactor_[s];
   mainSum += points;
   wordFactor *= wordFactor_[s];
   if (hasCross_[dir_][s]) crossTotal += (crossSum_[dir_][s] + points) * wordFactor_[s];
-  laid_ = WithTile(laid_, laid, letter, blank);
+  laid_ = WithTile(laid_, laid, letter, false);
   ++laid;
   if (complete && (startLengths_ & (1u << laid)))
-    Record(laid, mainSum * wordFactor + crossTotal + bonus_[static_cast<std::size_t>(laid)]);
+    Record(laid, mainSum * wordFactor + crossTotal + bonus_[static_cast<std::size_t>(laid)],
+           rackCount_[static_cast<std::size_t>(letter)] ? forced_ : WithNeed(forced_, letter));
   // Go on only if the word graph can end a word where a longer move may end.
   const int next = runEnd_[dir_][s];
   const int length = (next - startSquare_) / Step;
   if (laid >= maxLetters_ || laid >= rackLength_ || !(graph_->EndDepths(after) & (endLengths_ >> length))) return;
-  if (blank) --rackBlanks_;
-  else if (--rackCount_[static_cast<std::size_t>(letter)] == 0) rackMask_ &= ~(1u << letter);
+  const bool blank = TakeTile(letter);
   Extend<Step>(next, after, laid, mainSum, wordFactor, crossTotal);
-  if (blank) ++rackBlanks_;
-  else if (rackCount_[static_cast<std::size_t>(letter)]++ == 0) rackMask_ |= 1u << letter;
+  PutBack(letter, blank);
 }
 
-void MoveGenerator::Record(int laid, std::uint32_t score) {
-  found_.push_back({laid_, static_cast<std::int32_t>(score), bucket_, static_cast<std::uint8_t>(laid)});
+void MoveGenerator::Record(int laid, std::uint32_t score, Needs needs) {
+  wordNeeds_.push_back(needs);
+  words_.push_back({laid_, static_cast<std::int32_t>(score), bucket_, static_cast<std::uint8_t>(laid)});
 }
 
 template void MoveGenerator::Extend<MoveGenerator::kStride>(int, Node, int, std::uint32_t, std::uint32_t,

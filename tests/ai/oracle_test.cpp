@@ -95,6 +95,25 @@ TEST_F(OracleTest, FastListIsThePlainListInTheSameOrder) {
   RecordProperty("moves", static_cast<int>(moves));
 }
 
+// A rule set may put more blanks in the bag than a usual game has; the
+// fast search works out which tiles they stand for in another way then.
+TEST_F(OracleTest, ThreeAndFourBlanksGiveThePlainList) {
+  std::vector<Case> cases = MakeCases(Layout(), Rules(), *dictionary_, 2, 700);
+  MoveGenerator fast(*dictionary_);
+  ReferenceMoveGenerator plain;
+  int compared = 0;
+  for (std::size_t i = 0; i < cases.size() && compared < 8; i += 5) {
+    Case c = cases[i];
+    if (c.position.rack.size() < 4) continue;
+    const int blanks = 3 + static_cast<int>(i % 2);
+    for (int b = 0; b < blanks; ++b) c.position.rack[static_cast<std::size_t>(b)] = '*';
+    const auto& expected = plain.FindMoves(c.position.board, Rules(), *dictionary_, c.position.rack, c.maxLetters);
+    ASSERT_EQ(fast.FindMoves(c.position.board, Rules(), c.position.rack, c.maxLetters), expected) << Describe(c);
+    ++compared;
+  }
+  EXPECT_EQ(compared, 8);
+}
+
 TEST_F(OracleTest, FastSearchFindsEveryMoveOnceWithTheScoreOfTheMoveCheck) {
   const std::vector<Case> cases = MakeCases(Layout(), Rules(), *dictionary_, 10, 500);
   ASSERT_GE(cases.size(), 300u);

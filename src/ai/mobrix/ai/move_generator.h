@@ -5,7 +5,9 @@
 // tiles one after another and following the word graph letter by letter, so
 // the main word is never looked up again from its start. Cross-checks are
 // 26-bit masks of the letters a square accepts; scores are carried along
-// the line as tiles are laid. The list (moves, order and scores) is the one
+// the line as tiles are laid. A word is walked once, whichever of its tiles
+// blanks may stand for; the moves it makes with them are worked out after
+// the walk. The list (moves, order and scores) is the one
 // ReferenceMoveGenerator produces.
 //
 // A generator owns all of its search state: one instance per thread. It
@@ -22,6 +24,7 @@
 
 #include "mobrix/ai/candidate_sort.h"
 #include "mobrix/ai/found_move.h"
+#include "mobrix/ai/needs.h"
 #include "mobrix/ai/search_graph.h"
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/board.h"
@@ -90,7 +93,6 @@ class MoveGenerator {
                             std::array<std::uint8_t, 26>& reach) const;
   template <int Step>
   void FromAnchor(int anchor, Node node, int laid);
-  void Order();
   // move_generator_extend.cpp: laying tiles from a square on
   template <int Step>
   void Extend(int square, Node node, int laid, std::uint32_t mainSum, std::uint32_t wordFactor,
@@ -102,9 +104,49 @@ class MoveGenerator {
   void LayEach(int square, std::uint32_t wanted, std::uint32_t complete, NodeOf nodeOf, int laid,
                std::uint32_t mainSum, std::uint32_t wordFactor, std::uint32_t crossTotal);
   template <int Step>
-  void Lay(int square, int letter, bool blank, Node after, bool complete, int laid, std::uint32_t mainSum,
+  void Lay(int square, int letter, Node after, bool complete, int laid, std::uint32_t mainSum,
            std::uint32_t wordFactor, std::uint32_t crossTotal);
-  void Record(int laid, std::uint32_t score);
+  void Record(int laid, std::uint32_t score, Needs needs);
+  // Takes a tile for `letter` off the rack: a real one while there is one,
+  // else a blank (true), which `forced_` then lists.
+  bool TakeTile(int letter) {
+    auto& count = rackCount_[static_cast<std::size_t>(letter)];
+    if (count == 0) {
+      --rackBlanks_;
+      forced_ = WithNeed(forced_, letter);
+      return true;
+    }
+    if (--count == 0) rackMask_ &= ~(1u << letter);
+    return false;
+  }
+  void PutBack(int letter, bool blank) {
+    if (blank) {
+      ++rackBlanks_;
+      forced_ = WithoutLastNeed(forced_);
+    } else if (rackCount_[static_cast<std::size_t>(letter)]++ == 0) {
+      rackMask_ |= 1u << letter;
+    }
+  }
+  // move_generator_order.cpp: the words found, as moves in their order.
+  // With up to kQuickBlanks blanks on the rack, the moves a word makes are
+  // told by the letters it needs the blanks for (see needs.h).
+  static constexpr int kQuickBlanks = 2;
+  void Order();
+  bool HeldFrom(const FoundMove& word, int depth);
+  void SortWordsByStart();
+  void PrepareStart(std::uint16_t bucket);
+  // The tiles of a move being designated and what its blanks take off:
+  // the letters they stand for, and their points in the main word (before
+  // its premium) and in the cross words.
+  struct Made {
+    LaidTiles tiles = 0;
+    Needs blanks = 0;
+    std::uint32_t blankMain = 0;
+    std::uint32_t blankCross = 0;
+  };
+  void Designate(std::uint32_t begin, std::uint32_t end, int depth, const Made& made);
+  void RealTail(std::uint32_t begin, std::uint32_t end, int depth, const Made& made);
+  void Emit(const FoundMove& word, const Made& made);
 
   std::shared_ptr<const SearchGraph> graphOwner_;
   const SearchGraph* graph_;
@@ -140,6 +182,7 @@ class MoveGenerator {
   int rackLength_ = 0;
   int maxLetters_ = 7;
   LaidTiles laid_ = 0;
+  Needs forced_ = 0;  // the letters laid as blanks because the rack had no such tile left
 
   // The start square searched: its moves of t tiles are recorded when bit
   // t of startLengths_ is set, and may end where bit k - 1 of endLengths_
@@ -155,11 +198,20 @@ class MoveGenerator {
   std::array<std::uint32_t, SearchGraph::kLookAhead - 1> anchorRun_{};
   int anchorRunLength_ = 0;
 
-  // The moves in the order they were found, each with its start square and
-  // direction (its bucket); Order() puts them in the order of the start
-  // squares.
+  // The words in the order they were found, each with its start square and
+  // direction (its bucket), every tile counted as a real one; the same in
+  // the order of the start squares; and, when the rack has blanks, the
+  // moves they make, in the order of the plain search.
+  std::vector<FoundMove> words_;
+  std::vector<FoundMove> byStart_;
+  std::vector<Needs> wordNeeds_, byStartNeeds_;  // of words_ and byStart_
   std::vector<FoundMove> found_;
   std::array<std::uint32_t, kBuckets + 1> bucketStart_{};
+  // The start square being designated: its empty squares in order, and the
+  // product of their word premiums over the first t of them.
+  std::array<int, 7> tileSquare_{};
+  std::array<std::uint32_t, 8> wordFactorUpTo_{};
+  std::uint8_t designatedDir_ = 0;
   std::vector<CandidateKey> keys_;
   std::vector<CandidateMove> candidates_;
   CandidateMove computerMove_;
