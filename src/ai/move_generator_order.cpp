@@ -34,8 +34,14 @@ void MoveGenerator::Order() {
     listed = &found_;
   }
   SortByScore(keys_, [](const CandidateKey& k) { return k.Score; });
+  // The records are read in score order, that is, all over the list: ask
+  // for each one some moves ahead.
+  constexpr std::size_t kAhead = 16;
   candidates_.resize(keys_.size());
-  for (std::size_t i = 0; i < keys_.size(); ++i) Expand((*listed)[keys_[i].Index], candidates_[i]);
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (i + kAhead < keys_.size()) __builtin_prefetch(&(*listed)[keys_[i + kAhead].Index]);
+    Expand((*listed)[keys_[i].Index], candidates_[i]);
+  }
   if (candidates_.empty()) {
     computerMove_ = CandidateMove{};
     computerMove_.Score = -1;
@@ -79,6 +85,12 @@ void MoveGenerator::PrepareStart(std::uint16_t bucket) {
     wordFactorUpTo_[static_cast<std::size_t>(t) + 1] = wordFactorUpTo_[static_cast<std::size_t>(t)] * wordFactor_[static_cast<std::size_t>(q)];
     q += step;
   }
+}
+
+inline void MoveGenerator::Emit(const FoundMove& word, const Made& made) {
+  const std::uint32_t score = static_cast<std::uint32_t>(word.Score) -
+                              made.blankMain * wordFactorUpTo_[word.TileCount] - made.blankCross;
+  found_.push_back({made.tiles, static_cast<std::int32_t>(score), word.Bucket, word.TileCount});
 }
 
 // The words of byStart_[begin, end) share their first `depth` letters,
@@ -137,22 +149,20 @@ void MoveGenerator::Designate(std::uint32_t begin, std::uint32_t end, int depth,
 // the words. With few blanks, a word is held when the letters the blanks
 // stand for include those it needs; otherwise its letters are counted.
 void MoveGenerator::RealTail(std::uint32_t begin, std::uint32_t end, int depth, const Made& made) {
-  const bool quick = !byStartNeeds_.empty();
   const std::uint64_t before = (std::uint64_t{1} << (depth * kTileBits)) - 1;
   Made move = made;
+  // Read through plain pointers: found_ grows meanwhile, and the compiler
+  // would otherwise fetch these vectors' data again for every word.
+  const FoundMove* words = byStart_.data();
+  const Needs* needs = byStartNeeds_.empty() ? nullptr : byStartNeeds_.data();
   for (std::uint32_t i = begin; i < end; ++i) {
-    const FoundMove& w = byStart_[i];
-    if (quick ? !Covers(made.blanks, byStartNeeds_[i]) : !HeldFrom(w, depth)) continue;
+    const FoundMove& w = words[i];
+    if (needs ? !Covers(made.blanks, needs[i]) : !HeldFrom(w, depth)) continue;
     move.tiles = (made.tiles & before) | (w.Tiles & ~before);
     Emit(w, move);
   }
 }
 
-void MoveGenerator::Emit(const FoundMove& word, const Made& made) {
-  const std::uint32_t score = static_cast<std::uint32_t>(word.Score) -
-                              made.blankMain * wordFactorUpTo_[word.TileCount] - made.blankCross;
-  found_.push_back({made.tiles, static_cast<std::int32_t>(score), word.Bucket, word.TileCount});
-}
 
 // Whether the rack holds the word's letters from `depth` on.
 bool MoveGenerator::HeldFrom(const FoundMove& w, int depth) {
