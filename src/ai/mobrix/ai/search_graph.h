@@ -62,14 +62,16 @@ class SearchGraph {
     const auto& at = lookAhead_[n];
 #if defined(__SSE2__)
     const __m128i want = _mm_set1_epi32(static_cast<int>(letters));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&at[0])), want), zero);
-    const __m128i high = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&at[4])), want), zero);
-    const int none = _mm_movemask_ps(_mm_castsi128_ps(low)) | (_mm_movemask_ps(_mm_castsi128_ps(high)) << 4);
-    return ~static_cast<std::uint32_t>(none) & 0xFFu;
+    // Bit i: lane i of at[first..first + 3] has none of the letters.
+    const auto none = [&](std::size_t first) {
+      const __m128i masks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&at[first]));
+      const __m128i empty = _mm_cmpeq_epi32(_mm_and_si128(masks, want), _mm_setzero_si128());
+      return _mm_movemask_ps(_mm_castsi128_ps(empty));
+    };
+    return ~static_cast<std::uint32_t>(none(0) | (none(4) << 4)) & 0xFFu;
 #else
     std::uint32_t depths = 0;
-    for (int k = 0; k < kLookAhead; ++k) depths |= static_cast<std::uint32_t>((at[static_cast<std::size_t>(k)] & letters) != 0) << k;
+    for (std::size_t k = 0; k < kLookAhead; ++k) depths |= static_cast<std::uint32_t>((at[k] & letters) != 0) << k;
     return depths;
 #endif
   }
