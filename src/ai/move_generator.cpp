@@ -40,6 +40,7 @@ const std::vector<CandidateMove>& MoveGenerator::FindMoves(const Board& board, c
   forced_ = 0;
   maxLetters_ = maxLettersPerMove;
   ReadRack(rackText);
+  keepNeeds_ = rackBlanks_ > 0 && rackBlanks_ <= kQuickBlanks;
   const Board work = WorkingBoard(board);
   ReadBoard(work, rules);
   ComputeCrossChecks();

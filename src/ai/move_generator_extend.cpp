@@ -102,7 +102,7 @@ void MoveGenerator::Lay(int square, int letter, Node after, bool complete, int l
 }
 
 void MoveGenerator::Record(int laid, std::uint32_t score, Needs needs) {
-  wordNeeds_.push_back(needs);
+  if (keepNeeds_) wordNeeds_.push_back(needs);
   words_.push_back({laid_, static_cast<std::int32_t>(score), bucket_, static_cast<std::uint8_t>(laid)});
 }
 

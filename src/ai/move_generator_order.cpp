@@ -52,23 +52,20 @@ void MoveGenerator::Order() {
 
 // The words of each start square in the order its search found them (that
 // is, in alphabet order, a word before its longer continuations), the
-// start squares column by column, across before down. bucketStart_[b]
-// ends up where start square b's words begin in byStart_.
+// start squares column by column, across before down. Start square b's
+// words are byStart_[bucketStart_[b], bucketStart_[b + 1]).
 void MoveGenerator::SortWordsByStart() {
   bucketStart_.fill(0);
   for (const FoundMove& w : words_) ++bucketStart_[w.Bucket + 1u];
   for (int b = 0; b < kBuckets; ++b) bucketStart_[b + 1u] += bucketStart_[static_cast<std::size_t>(b)];
-  const bool needs = rackBlanks_ > 0 && rackBlanks_ <= kQuickBlanks;
+  auto next = bucketStart_;
   byStart_.resize(words_.size());
-  byStartNeeds_.resize(needs ? words_.size() : 0);
+  byStartNeeds_.resize(keepNeeds_ ? words_.size() : 0);
   for (std::size_t i = 0; i < words_.size(); ++i) {
-    const std::uint32_t p = bucketStart_[words_[i].Bucket]++;
+    const std::uint32_t p = next[words_[i].Bucket]++;
     byStart_[p] = words_[i];
-    if (needs) byStartNeeds_[p] = wordNeeds_[i];
+    if (keepNeeds_) byStartNeeds_[p] = wordNeeds_[i];
   }
-  // Each bucketStart_[b] now holds where b ends: shift them back by one.
-  for (int b = kBuckets; b > 0; --b) bucketStart_[static_cast<std::size_t>(b)] = bucketStart_[b - 1u];
-  bucketStart_[0] = 0;
 }
 
 // The squares the tiles of the start square's moves lie on.
@@ -154,7 +151,7 @@ void MoveGenerator::RealTail(std::uint32_t begin, std::uint32_t end, int depth, 
   // Read through plain pointers: found_ grows meanwhile, and the compiler
   // would otherwise fetch these vectors' data again for every word.
   const FoundMove* words = byStart_.data();
-  const Needs* needs = byStartNeeds_.empty() ? nullptr : byStartNeeds_.data();
+  const Needs* needs = keepNeeds_ ? byStartNeeds_.data() : nullptr;
   for (std::uint32_t i = begin; i < end; ++i) {
     const FoundMove& w = words[i];
     if (needs ? !Covers(made.blanks, needs[i]) : !HeldFrom(w, depth)) continue;

@@ -204,7 +204,9 @@ class MoveGenerator {
   // moves they make, in the order of the plain search.
   std::vector<FoundMove> words_;
   std::vector<FoundMove> byStart_;
-  std::vector<Needs> wordNeeds_, byStartNeeds_;  // of words_ and byStart_
+  // Of words_ and byStart_, kept when the rack has 1..kQuickBlanks blanks.
+  bool keepNeeds_ = false;
+  std::vector<Needs> wordNeeds_, byStartNeeds_;
   std::vector<FoundMove> found_;
   std::array<std::uint32_t, kBuckets + 1> bucketStart_{};
   // The start square being designated: its empty squares in order, and the

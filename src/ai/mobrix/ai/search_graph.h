@@ -28,7 +28,7 @@ class SearchGraph {
   using Node = std::uint32_t;
   // Every letter a..z as a mask.
   static constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
-  // Deepest look-ahead kept by LettersAt.
+  // Deepest look-ahead kept for DepthsOf.
   static constexpr int kLookAhead = 8;
 
   SearchGraph() : nodes_(1), lookAhead_(1) {}
@@ -54,8 +54,6 @@ class SearchGraph {
   }
   // Bit k - 1 set: some word is finished from here with exactly k more letters.
   std::uint32_t EndDepths(Node n) const { return nodes_[n].endDepths; }
-  // Letters that can stand k letters further on (k = 1..kLookAhead; 1 is Letters).
-  std::uint32_t LettersAt(Node n, int k) const { return lookAhead_[n][static_cast<std::size_t>(k - 1)]; }
   // Bit k - 1 set (k = 1..kLookAhead): one of `letters` can stand k
   // letters further on.
   std::uint32_t DepthsOf(Node n, std::uint32_t letters) const {
