@@ -1,10 +1,12 @@
 // The move search on positions of a self-played game: the opening, the
 // middle game (before move 11), the end game (the first move with the bag
-// empty), each with racks of no, one and two blanks; and a suite of 23
-// positions with the racks the game dealt. On both shipped dictionaries.
+// empty), each with racks of no, one and two blanks; the same racks on the
+// middle game (move 11) of 40 other games; and a suite of 23 positions with
+// the racks the game dealt. On both shipped dictionaries.
 //
 // The dictionaries are read from $MOBRIX_DICTIONARIES (default: the build
-// tree's share/mobrix/Dictionaries): English/SOWPODS.mbd, Francais/Francais.mbd.
+// tree's share/mobrix/Dictionaries): English/SOWPODS.mbd,
+// Francais/Francais.mbd.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,12 +28,15 @@ struct Language {
   std::string name, dictionary, config;
 };
 
+constexpr std::size_t kMiddles = 40;
+
 struct Setup {
   RuleSetFile rules;
   std::unique_ptr<TScrabbleDictionary> dictionary;
   std::unique_ptr<MoveGenerator> generator;
   Board opening, middle, end;
   std::vector<test::Position> suite;
+  std::vector<Board> middles;  // the middle game of other self-played games
 };
 
 fs::path DictionaryDir() {
@@ -55,9 +60,10 @@ std::unique_ptr<Setup> Prepare(const Language& language) {
       s->end = p.board;
       break;
     }
-  for (std::uint32_t seed = 2; s->suite.size() < 23; ++seed) {
+  for (std::uint32_t seed = 2; s->suite.size() < 23 || s->middles.size() < kMiddles; ++seed) {
     const auto more = test::SelfPlay(layout, s->rules.Rules, *s->dictionary, seed).PlayGame();
     for (std::size_t i = 1; i < more.size() && s->suite.size() < 23; i += 4) s->suite.push_back(more[i]);
+    if (s->middles.size() < kMiddles) s->middles.push_back(more[std::min<std::size_t>(10, more.size() - 1)].board);
   }
   return s;
 }
@@ -83,16 +89,31 @@ void Register(const Language& language) {
   for (const auto& phase : phases) {
     for (const auto& rack : racks) {
       const std::string name = "FindMoves/" + language.name + "/" + phase.name + "/" + rack.name;
-      benchmark::RegisterBenchmark(name.c_str(), [setup, board = phase.board, rack = rack.rack](benchmark::State& state) {
+      benchmark::RegisterBenchmark(name.c_str(), [setup, board = phase.board,
+                                                  rack = rack.rack](benchmark::State& state) {
         std::size_t moves = 0;
         for (auto _ : state) moves = setup->generator->FindMoves(*board, setup->rules.Rules, rack, 7).size();
         state.counters["moves"] = static_cast<double>(moves);
       })->Unit(benchmark::kMicrosecond);
     }
   }
+  // The one middle-game board above is among the lightest: the same racks on
+  // the middle game of 40 other games, timed per board.
+  for (const auto& rack : racks) {
+    const std::string name = "FindMoves/" + language.name + "/middle40/" + rack.name;
+    benchmark::RegisterBenchmark(name.c_str(), [setup, rack = rack.rack](benchmark::State& state) {
+      for (auto _ : state)
+        for (const Board& b : setup->middles)
+          benchmark::DoNotOptimize(setup->generator->FindMoves(b, setup->rules.Rules, rack, 7));
+      state.counters["per_board"] =
+          benchmark::Counter(static_cast<double>(setup->middles.size()),
+                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    })->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark(("FindMoves/" + language.name + "/suite23").c_str(), [setup](benchmark::State& state) {
     for (auto _ : state)
-      for (const auto& p : setup->suite) benchmark::DoNotOptimize(setup->generator->FindMoves(p.board, setup->rules.Rules, p.rack, 7));
+      for (const auto& p : setup->suite)
+        benchmark::DoNotOptimize(setup->generator->FindMoves(p.board, setup->rules.Rules, p.rack, 7));
   })->Unit(benchmark::kMillisecond);
   // The plain search the fast one reproduces, for scale.
   benchmark::RegisterBenchmark(("ReferenceFindMoves/" + language.name + "/middle/no_blank").c_str(),
