@@ -46,6 +46,7 @@ const std::vector<CandidateMove>& MoveGenerator::FindMoves(const Board& board, c
   ComputeCrossChecks();
   ComputeStartLengths(work, rules);
   for (auto& b : beforeAnchor_) b.fill(0);
+  unsorted_.fill(false);
   if (rackLength_ > 0) {
     for (int x = 1; x <= kBoardSize; ++x) {
       for (int y = 1; y <= kBoardSize; ++y) {
@@ -145,7 +146,9 @@ void MoveGenerator::SearchFrom(int square, Direction dir) {
 // squares that touch nothing, so those tiles only have to begin a word: the
 // letters laid there are tried once for all of them, the start square j
 // squares before the anchor going on from the anchor after j letters. Each
-// start square still gets its moves in the order of its own search.
+// start square still gets its moves in the order of its own search. When
+// two or more of the board's tiles follow the anchor, the words' beginnings
+// are looked up by those tiles instead (see SearchBeforeRun).
 void MoveGenerator::SearchBeforeAnchor(int anchor, Direction dir) {
   const std::uint8_t starts = beforeAnchor_[dir][static_cast<std::size_t>(anchor)];
   if (!starts) return;
@@ -158,6 +161,11 @@ void MoveGenerator::SearchBeforeAnchor(int anchor, Direction dir) {
     if (anchorRunLength_ < SearchGraph::kLookAhead - 1) anchorRun_[static_cast<std::size_t>(anchorRunLength_++)] = 1u << c;
   }
   dir_ = dir;
+  if (anchorRunLength_ >= 2) {
+    if (dir == kAcross) SearchBeforeRun<kStride>(anchor, starts);
+    else SearchBeforeRun<1>(anchor, starts);
+    return;
+  }
   if (dir == kAcross) LeftPart<kStride>(anchor, SearchGraph::Root(), 0, starts);
   else LeftPart<1>(anchor, SearchGraph::Root(), 0, starts);
 }

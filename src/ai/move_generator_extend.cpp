@@ -110,4 +110,8 @@ template void MoveGenerator::Extend<MoveGenerator::kStride>(int, Node, int, std:
                                                             std::uint32_t);
 template void MoveGenerator::Extend<1>(int, Node, int, std::uint32_t, std::uint32_t, std::uint32_t);
 
+template void MoveGenerator::Lay<MoveGenerator::kStride>(int, int, Node, bool, int, std::uint32_t, std::uint32_t,
+                                                         std::uint32_t);
+template void MoveGenerator::Lay<1>(int, int, Node, bool, int, std::uint32_t, std::uint32_t, std::uint32_t);
+
 }  // namespace mobrix

@@ -5,6 +5,7 @@
 // be the blank, as far as the rack allows); they are worked out here, in
 // the order in which a search that tried a blank's letters before the
 // real tiles at every square would have found them. Then the quicksort.
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -65,6 +66,30 @@ void MoveGenerator::SortWordsByStart() {
     const std::uint32_t p = next[words_[i].Bucket]++;
     byStart_[p] = words_[i];
     if (keepNeeds_) byStartNeeds_[p] = wordNeeds_[i];
+  }
+  for (std::size_t b = 0; b < kBuckets; ++b)
+    if (unsorted_[b]) SortBucket(bucketStart_[b], bucketStart_[b + 1]);
+}
+
+// Puts the words of one start square in the order of a walk from it: by
+// their letters in alphabet order, a word before its continuations.
+void MoveGenerator::SortBucket(std::uint32_t begin, std::uint32_t end) {
+  if (end - begin < 2) return;
+  sortKeys_.clear();
+  for (std::uint32_t i = begin; i < end; ++i) {
+    const FoundMove& w = byStart_[i];
+    std::uint64_t key = 0;
+    for (int t = 0; t < w.TileCount; ++t)
+      key |= static_cast<std::uint64_t>(LetterOf(w.Tiles, t) + 1) << (kTileBits * (6 - t));
+    sortKeys_.push_back({key, i});
+  }
+  std::sort(sortKeys_.begin(), sortKeys_.end());
+  sortWords_.assign(byStart_.begin() + begin, byStart_.begin() + end);
+  if (keepNeeds_) sortNeeds_.assign(byStartNeeds_.begin() + begin, byStartNeeds_.begin() + end);
+  for (std::uint32_t i = begin; i < end; ++i) {
+    const std::uint32_t from = sortKeys_[i - begin].second - begin;
+    byStart_[i] = sortWords_[from];
+    if (keepNeeds_) byStartNeeds_[i] = sortNeeds_[from];
   }
 }
 

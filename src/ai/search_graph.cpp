@@ -100,6 +100,7 @@ SearchGraph::SearchGraph(const TScrabbleDictionary& dictionary) {
     nodes_[n] = {g.states[s].letters, g.states[s].ends, firstChild[s], endDepths[s]};
     lookAhead_[n] = at[s];
   }
+  prefixes_ = PrefixIndex(*this);
 }
 
 }  // namespace mobrix

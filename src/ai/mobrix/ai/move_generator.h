@@ -39,8 +39,8 @@ class MoveGenerator {
   // A generator for this computer dictionary; it keeps its own form of the
   // word graph and no reference to the dictionary.
   explicit MoveGenerator(const TScrabbleDictionary& computerDictionary);
-  // Searches with another dictionary from now on (a few tens of
-  // milliseconds for a large one).
+  // Searches with another dictionary from now on (under a tenth of a
+  // second to convert a large one).
   void UseDictionary(const TScrabbleDictionary& computerDictionary);
   // Searches with a word graph already converted, which generators on other
   // threads may share: it never changes.
@@ -93,6 +93,11 @@ class MoveGenerator {
                             std::array<std::uint8_t, 26>& reach) const;
   template <int Step>
   void FromAnchor(int anchor, Node node, int laid);
+  // move_generator_runs.cpp: before an anchor the board's tiles follow.
+  template <int Step>
+  void SearchBeforeRun(int anchor, std::uint8_t starts);
+  template <int Step>
+  void FromPrefix(int anchor, int before, const PrefixIndex::Entry& prefix);
   // move_generator_extend.cpp: laying tiles from a square on
   template <int Step>
   void Extend(int square, Node node, int laid, std::uint32_t mainSum, std::uint32_t wordFactor,
@@ -134,6 +139,7 @@ class MoveGenerator {
   void Order();
   bool HeldFrom(const FoundMove& word, int depth);
   void SortWordsByStart();
+  void SortBucket(std::uint32_t begin, std::uint32_t end);
   void PrepareStart(std::uint16_t bucket);
   // The tiles of a move being designated and what its blanks take off:
   // the letters they stand for, and their points in the main word (before
@@ -209,6 +215,12 @@ class MoveGenerator {
   std::vector<Needs> wordNeeds_, byStartNeeds_;
   std::vector<FoundMove> found_;
   std::array<std::uint32_t, kBuckets + 1> bucketStart_{};
+  // The start squares whose words were not found in the order of a walk
+  // from them (see SearchBeforeRun), to be sorted.
+  std::array<bool, kBuckets> unsorted_{};
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sortKeys_;
+  std::vector<FoundMove> sortWords_;
+  std::vector<Needs> sortNeeds_;
   // The start square being designated: its empty squares in order, and the
   // product of their word premiums over the first t of them.
   std::array<int, 7> tileSquare_{};

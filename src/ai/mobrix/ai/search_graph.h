@@ -4,10 +4,12 @@
 // the words that can still be finished from it. The children of a node are
 // consecutive records in letter order, so following a letter is a mask test
 // and a population count, and one cache line serves several siblings. The
-// search also asks which letters can stand some steps further on.
+// search also asks which letters can stand some steps further on, and looks
+// the words' beginnings up by their last letters (PrefixIndex).
 //
-// Built once from a dictionary (a few tens of milliseconds for a large
-// one) and never changed; it does not refer to the dictionary afterwards.
+// Built once from a dictionary (under a tenth of a second for a large one,
+// about 20 MB with its beginnings) and never changed; it does not refer to
+// the dictionary afterwards.
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "mobrix/ai/prefix_index.h"
 #include "mobrix/dictionary/dictionary.h"
 
 namespace mobrix {
@@ -74,6 +77,8 @@ class SearchGraph {
 #endif
   }
   std::size_t NodeCount() const { return nodes_.size(); }
+  // The beginnings of words by their length and last letters.
+  const PrefixIndex& Prefixes() const { return prefixes_; }
 
  private:
   struct Record {
@@ -85,6 +90,7 @@ class SearchGraph {
 
   std::vector<Record> nodes_;
   std::vector<std::array<std::uint32_t, kLookAhead>> lookAhead_;
+  PrefixIndex prefixes_;
 };
 
 }  // namespace mobrix
