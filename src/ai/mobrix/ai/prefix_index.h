@@ -5,8 +5,8 @@
 // board's tiles follow at once spells a word beginning with those tiles,
 // the anchor's letter and the board's tiles, in that order. Walking the
 // word graph from the first letter cannot tell early which beginnings will
-// meet the board's tiles; looking the beginnings up by their last letters
-// (the board's tiles, or the anchor's letter and a tile) lists exactly
+// meet the board's tiles; looking the beginnings up by their last three
+// letters (the board's tiles, or the anchor's letter and two tiles) lists
 // those that do.
 #pragma once
 
