@@ -158,7 +158,7 @@ void MoveGenerator::SearchBeforeAnchor(int anchor, Direction dir) {
   for (int q = anchor + step; letter_[static_cast<std::size_t>(q)] < kEmpty; q += step) {
     const std::uint8_t c = letter_[static_cast<std::size_t>(q)];
     if (c == kNoLetter) anchorLetters_ = 0;
-    if (anchorRunLength_ < SearchGraph::kLookAhead - 1) anchorRun_[static_cast<std::size_t>(anchorRunLength_++)] = 1u << c;
+    anchorRun_[static_cast<std::size_t>(anchorRunLength_++)] = c;
   }
   dir_ = dir;
   if (anchorRunLength_ >= 2) {
@@ -177,13 +177,11 @@ void MoveGenerator::SearchBeforeAnchor(int anchor, Direction dir) {
 template <int Step>
 void MoveGenerator::LeftPart(int anchor, Node node, int laid, std::uint8_t starts) {
   if ((starts & (1u << laid)) &&
-      (graph_->Letters(node) & anchorLetters_ & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_)))
+      (graph_->Letters(node) & anchorLetters_ & Playable()))
     FromAnchor<Step>(anchor, node, laid);
   if (!(starts >> (laid + 1))) return;
   std::array<std::uint8_t, 26> reach;
-  const std::uint32_t wanted =
-      ReachAnchor(node, graph_->Letters(node) & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_), laid, starts,
-                  reach);
+  const std::uint32_t wanted = ReachAnchor(node, graph_->Letters(node) & Playable(), laid, starts, reach);
   for (std::uint32_t m = wanted; m; m &= m - 1) {
     const int l = std::countr_zero(m);
     laid_ = WithTile(laid_, laid, l, false);
@@ -194,13 +192,15 @@ void MoveGenerator::LeftPart(int anchor, Node node, int laid, std::uint8_t start
 }
 
 // Of `letters` laid after `laid` letters, those after which some word can
-// put a letter the anchor takes on the anchor and the board's tiles after
-// it, for one of the waiting start squares; `reach` gets, for each of
+// put a letter the anchor takes on the anchor and the board's tile after
+// it, if any, for one of the waiting start squares; `reach` gets, for each of
 // them, the start squares it can still serve. The look-ahead is the union
 // over all the words, so this only filters; the search itself decides.
 std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int laid, std::uint8_t starts,
                                          std::array<std::uint8_t, 26>& reach) const {
-  const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
+  const std::uint32_t anchorLetters = anchorLetters_ & Playable();
+  // The walk comes here with at most one tile after the anchor.
+  const std::uint32_t tileAfter = anchorRunLength_ == 1 ? 1u << anchorRun_[0] : 0;
   // Every child is tested without branching: with a blank on the rack most
   // letters are tried, and which of them pass is unpredictable.
   std::uint32_t reaching = 0;
@@ -208,11 +208,10 @@ std::uint32_t MoveGenerator::ReachAnchor(Node node, std::uint32_t letters, int l
     const int l = std::countr_zero(m);
     const Node child = graph_->Child(node, l);
     // Bit k - 1: the anchor's letter can stand k letters after the child,
-    // and the m-th tile after the anchor k + m letters after it (beyond the
+    // and the tile after the anchor k + 1 letters after it (beyond the
     // look-ahead, assumed it can).
     std::uint32_t fits = graph_->DepthsOf(child, anchorLetters);
-    for (int r = 1; r <= anchorRunLength_ && fits; ++r)
-      fits &= (graph_->DepthsOf(child, anchorRun_[static_cast<std::size_t>(r - 1)]) >> r) | (0xFFu << (8 - r));
+    if (tileAfter) fits &= (graph_->DepthsOf(child, tileAfter) >> 1) | 0x80u;
     // The start square j = laid + k needs the anchor's letter k letters on.
     const auto served = static_cast<std::uint8_t>((fits << (laid + 1)) & starts);
     reach[static_cast<std::size_t>(l)] = served;

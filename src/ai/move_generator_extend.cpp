@@ -18,8 +18,7 @@ void MoveGenerator::Extend(int square, Node node, int laid, std::uint32_t mainSu
                            std::uint32_t crossTotal) {
   const auto s = static_cast<std::size_t>(square);
   if (letter_[s] == kWall) return;
-  std::uint32_t wanted =
-      graph_->Letters(node) & crossMask_[dir_][s] & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
+  std::uint32_t wanted = graph_->Letters(node) & crossMask_[dir_][s] & Playable();
   if (!wanted) return;
   const int next = runEnd_[dir_][s];
   std::uint32_t complete = graph_->Ends(node) & wanted;

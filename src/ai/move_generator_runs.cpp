@@ -46,12 +46,10 @@ struct Pattern {
 template <int Step>
 void MoveGenerator::SearchBeforeRun(int anchor, std::uint8_t starts) {
   // anchorLetters_ is empty when a tile of the run continues no word.
-  const std::uint32_t anchorLetters = anchorLetters_ & (rackBlanks_ ? SearchGraph::kAllLetters : rackMask_);
+  const std::uint32_t anchorLetters = anchorLetters_ & Playable();
   if (!anchorLetters) return;
-  std::array<int, kBoardSize> run{};
-  int runLength = 0;
-  for (int q = anchor + Step; letter_[static_cast<std::size_t>(q)] < kEmpty; q += Step)
-    run[static_cast<std::size_t>(runLength++)] = letter_[static_cast<std::size_t>(q)];
+  const auto& run = anchorRun_;
+  const int runLength = anchorRunLength_;
   const PrefixIndex& prefixes = graph_->Prefixes();
   for (std::uint32_t m = starts; m; m &= m - 1) {
     const int before = std::countr_zero(m);

@@ -112,6 +112,8 @@ class MoveGenerator {
   void Lay(int square, int letter, Node after, bool complete, int laid, std::uint32_t mainSum,
            std::uint32_t wordFactor, std::uint32_t crossTotal);
   void Record(int laid, std::uint32_t score, Needs needs);
+  // The letters the rack can lay: all of them while it holds a blank.
+  std::uint32_t Playable() const { return rackBlanks_ ? SearchGraph::kAllLetters : rackMask_; }
   // Takes a tile for `letter` off the rack: a real one while there is one,
   // else a blank (true), which `forced_` then lists.
   bool TakeTile(int letter) {
@@ -198,10 +200,10 @@ class MoveGenerator {
   std::uint8_t startLengths_ = 0;
   std::uint32_t endLengths_ = 0;
   std::uint16_t bucket_ = 0;
-  // Before an anchor: the letters the anchor takes, and the letter bits of
-  // the first tiles of the board right after it.
+  // Before an anchor: the letters the anchor takes, and the letters (tile
+  // codes) of the board's tiles right after it.
   std::uint32_t anchorLetters_ = 0;
-  std::array<std::uint32_t, SearchGraph::kLookAhead - 1> anchorRun_{};
+  std::array<std::uint8_t, kBoardSize> anchorRun_{};
   int anchorRunLength_ = 0;
 
   // The words in the order they were found, each with its start square and
