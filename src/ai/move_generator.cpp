@@ -10,7 +10,6 @@ namespace mobrix {
 
 namespace {
 
-
 // Bits 1..n.
 constexpr std::uint8_t LengthsUpTo(int n) { return static_cast<std::uint8_t>(((1u << (n + 1)) - 1) & ~1u); }
 

@@ -185,7 +185,6 @@ void MoveGenerator::RealTail(std::uint32_t begin, std::uint32_t end, int depth, 
   }
 }
 
-
 // Whether the rack holds the word's letters from `depth` on.
 bool MoveGenerator::HeldFrom(const FoundMove& w, int depth) {
   bool held = true;
