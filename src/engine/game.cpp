@@ -46,7 +46,7 @@ bool Game::LoadRuleSet() {
     settings.Config = config.string();
   }
   try {
-    RuleSetFile file = ReadRuleSetFile(config, rules);
+    RuleSetFile file = ReadRuleSetFile(config, rules, board.Layout());
     rules = file.Rules;
     board.ApplyLayout(file);
     return true;

@@ -30,17 +30,21 @@ std::string Game::PositionText(int column, int row, bool down) {
   return down ? std::to_string(column) + r : r + std::to_string(column);
 }
 
-void Game::ScoreSquare(const BoardCell& cell, std::int32_t& sum, std::int32_t& wordFactor) const {
+void Game::ScoreSquare(const BoardCell& cell, std::int64_t& sum, std::int64_t& wordFactor) const {
+  const std::int64_t value = cell.Value;
   if (cell.Fixed) {
-    sum += cell.Value;
+    sum += value;
     return;
   }
+  // A factor beyond any score stops growing, so that sum * factor stays
+  // inside 64 bits however many word squares a line holds.
+  auto multiplyWord = [&](std::uint8_t m) { wordFactor = std::min<std::int64_t>(wordFactor * m, INT32_MAX); };
   switch (cell.Kind) {
-    case LightBlue: sum += cell.Value * rules.PremiumMultiplier[0]; break;
-    case Pink: sum += cell.Value; wordFactor *= rules.PremiumMultiplier[1]; break;
-    case DarkBlue: sum += cell.Value * rules.PremiumMultiplier[2]; break;
-    case Red: sum += cell.Value; wordFactor *= rules.PremiumMultiplier[3]; break;
-    default: sum += cell.Value; break;
+    case LightBlue: sum += value * rules.PremiumMultiplier[0]; break;
+    case Pink: sum += value; multiplyWord(rules.PremiumMultiplier[1]); break;
+    case DarkBlue: sum += value * rules.PremiumMultiplier[2]; break;
+    case Red: sum += value; multiplyWord(rules.PremiumMultiplier[3]); break;
+    default: sum += value; break;
   }
 }
 
@@ -64,7 +68,7 @@ bool Game::EvaluateLine(int column, int row, bool down) {
     start = prev;
   }
   std::string word;
-  std::int32_t sum = 0, factor = 1;
+  std::int64_t sum = 0, factor = 1;
   for (Line l = start; l.Along() <= kBoardSize && board.At(l.column, l.row).Occupied; l.Step(1)) {
     const BoardCell& c = board.At(l.column, l.row);
     word += c.Shown;
@@ -75,10 +79,10 @@ bool Game::EvaluateLine(int column, int row, bool down) {
   std::int32_t mainScore = 0;
   if (word.size() >= 2) {
     if (!validationDictionary || !validationDictionary->Lookup(word)) return false;
-    mainScore = sum * factor;
+    mainScore = ClampScore(sum * factor);
     ListWord(word, PositionText(start.column, start.row, down), mainScore);
   }
-  std::int32_t wordsTotal = mainScore;
+  std::int64_t wordsTotal = mainScore;
   if (!ScanCrossWords(column, row, down, wordsTotal)) return false;
   if (!ApplyingRetainedMove) AddMoveBonus(wordsTotal);
   return true;
@@ -86,7 +90,7 @@ bool Game::EvaluateLine(int column, int row, bool down) {
 
 // The perpendicular word through every tile laid this turn, from the first
 // laid tile onwards along the main word.
-bool Game::ScanCrossWords(int column, int row, bool down, std::int32_t& wordsTotal) {
+bool Game::ScanCrossWords(int column, int row, bool down, std::int64_t& wordsTotal) {
   for (Line l{column, row, down}; l.Along() <= kBoardSize && board.At(l.column, l.row).Occupied; l.Step(1)) {
     const BoardCell& laid = board.At(l.column, l.row);
     if (laid.Fixed) continue;
@@ -98,7 +102,7 @@ bool Game::ScanCrossWords(int column, int row, bool down, std::int32_t& wordsTot
       cross = prev;
     }
     std::string word;
-    std::int32_t sum = 0, factor = 1;
+    std::int64_t sum = 0, factor = 1;
     ScoreSquare(laid, sum, factor);
     for (Line c = cross; c.Along() <= kBoardSize && board.At(c.column, c.row).Occupied; c.Step(1)) {
       const BoardCell& cell = board.At(c.column, c.row);
@@ -107,13 +111,14 @@ bool Game::ScanCrossWords(int column, int row, bool down, std::int32_t& wordsTot
     }
     if (word.size() < 2) continue;
     if (!validationDictionary || !validationDictionary->Lookup(word)) return false;
-    ListWord(word, "", sum * factor);
-    wordsTotal += sum * factor;
+    const std::int32_t score = ClampScore(sum * factor);
+    ListWord(word, "", score);
+    wordsTotal += score;
   }
   return true;
 }
 
-void Game::AddMoveBonus(std::int32_t wordsTotal) {
+void Game::AddMoveBonus(std::int64_t wordsTotal) {
   int laid = std::clamp<int>(state.TilesLaid, 1, 7);
   std::int32_t bonus = rules.LengthBonus[laid - 1];
   if (!EvaluateOnly) {
@@ -122,7 +127,7 @@ void Game::AddMoveBonus(std::int32_t wordsTotal) {
       state.MoveLines.push_back(Text("bonus") + std::to_string(state.TilesLaid) + " " + Text("lettre") + "s: " +
                                 std::to_string(bonus));
   }
-  std::int32_t total = wordsTotal + bonus;
+  const std::int32_t total = ClampScore(wordsTotal + bonus);
   if (EvaluateOnly) {
     EvaluatedScore = total;
     return;
@@ -130,7 +135,8 @@ void Game::AddMoveBonus(std::int32_t wordsTotal) {
   state.LastMoveScore = total;
   if (IsOnlineDuplicateHost()) return;
   state.MoveSummary += "Score total : " + std::to_string(total) + ",";
-  state.Seats[state.CurrentSeat].Score += total;
+  std::int32_t& score = state.Seats[state.CurrentSeat].Score;
+  score = ClampScore(std::int64_t{score} + total);
   if (!options.DuplicateMode) {
     for (const auto& line : state.MoveLines) state.MoveList.push_back(line);
     state.MoveList.push_back(Text("scoretotal") + std::to_string(total));

@@ -121,7 +121,78 @@ INSTANTIATE_TEST_SUITE_P(
                     Malformed{"missing value", 18, "C=2", "line 18"},
                     Malformed{"start column 0", 54, "0", "line 54"},
                     Malformed{"start row 16", 55, "16", "line 55"},
-                    Malformed{"multiplier text", 44, "two", "line 44"}));
+                    Malformed{"multiplier text", 44, "two", "line 44"},
+                    Malformed{"bonus at the 32-bit limit", 53, "2147483647", "line 53: bonus 2147483647 is outside"},
+                    Malformed{"bonus beyond 32 bits", 52, "99999999999", "line 52: bonus 99999999999 is outside"},
+                    Malformed{"large negative bonus", 47, "-1001", "line 47: bonus -1001 is outside"},
+                    Malformed{"count of 101", 20, "E=101,1", "line 20: count 101 is outside"},
+                    Malformed{"value of 101", 26, "K=1,101", "line 26: value 101 is outside"},
+                    Malformed{"101 blanks", 42, "BLANC=101", "line 42: count 101"},
+                    Malformed{"word multiplier 6", 46, "6", "line 46: word multiplier 6"},
+                    Malformed{"letter multiplier 11", 45, "11", "line 45: letter multiplier 11"},
+                    Malformed{"a letter in the bag worth 0", 34, "S=4,0", "line 34: the letter S is worth 0"},
+                    Malformed{"a wall on the start square", 8, "4,0,0,1,0,0,0,9,0,0,0,1,0,0,4",
+                              "line 8: the start square (column 8) is a wall"}));
+
+// The largest values of every range are playable, and so is a letter worth
+// 0 of which the bag holds none.
+TEST(RuleSetFile, AcceptsTheEndsOfEveryRange) {
+  std::string text = ReadFile(kConfigs / "francais.cfg");
+  const std::pair<const char*, const char*> edits[] = {
+      {"E=15,1", "E=100,100"}, {"W=1,10", "W=0,0"}, {"\r\n2\r\n2\r\n3\r\n3\r\n", "\r\n10\r\n5\r\n10\r\n5\r\n"},
+      {"\r\n50\r\n", "\r\n1000\r\n"}, {"\r\n0\r\n0\r\n", "\r\n-1000\r\n0\r\n"}};
+  for (const auto& [from, to] : edits) {
+    std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, std::string(from).size(), to);
+  }
+  RuleSet r = ParseRuleSet(text, "edge.cfg", RuleSet::Initial()).Rules;
+  EXPECT_EQ(r.LetterCount[4], 100);
+  EXPECT_EQ(r.LetterValue[4], 100);
+  EXPECT_EQ(r.LetterCount['w' - 'a'], 0);
+  EXPECT_EQ(r.PremiumMultiplier, (std::array<std::uint8_t, 4>{10, 5, 10, 5}));
+  EXPECT_EQ(r.LengthBonus[6], 1000);
+  EXPECT_EQ(r.LengthBonus[0], -1000);
+}
+
+TEST(RuleSetFile, RefusesABagWithoutTiles) {
+  std::string text = ReadFile(kConfigs / "english.cfg");
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - 1));
+  for (int n = 16; n <= 41; ++n) lines[n - 1] = lines[n - 1].substr(0, 2) + "0,1";
+  lines[41] = "BLANC=0";
+  std::string joined;
+  for (auto& l : lines) joined += l + "\r\n";
+  EXPECT_THROW(ParseRuleSet(joined, "empty.cfg", RuleSet::Initial()), RuleSetError);
+}
+
+// A short layout line leaves its other squares as they were: a wall already
+// on the start square is refused as well.
+TEST(RuleSetFile, AShortLineOverAWallOnTheStartSquareIsRefused) {
+  std::string text = ReadFile(kConfigs / "francais.cfg");
+  std::size_t row8 = 0;
+  for (int i = 0; i < 7; ++i) row8 = text.find("\r\n", row8) + 2;
+  text.replace(row8, text.find("\r\n", row8) - row8, "4,0,0");
+  SquareLayout kinds{};
+  EXPECT_NO_THROW(ParseRuleSet(text, "short.cfg", RuleSet::Initial(), kinds));
+  kinds[7][7] = Wall;
+  try {
+    ParseRuleSet(text, "short.cfg", RuleSet::Initial(), kinds);
+    FAIL() << "accepted";
+  } catch (const RuleSetError& e) {
+    EXPECT_NE(std::string(e.what()).find("line 8: the start square"), std::string::npos) << e.what();
+  }
+}
+
+TEST(RuleSetFile, ADirectoryIsNotAConfigurationFile) {
+  try {
+    ReadRuleSetFile(kConfigs, RuleSet::Initial());
+    FAIL() << "accepted";
+  } catch (const RuleSetError& e) {
+    EXPECT_NE(std::string(e.what()).find("is a directory"), std::string::npos) << e.what();
+  }
+}
 
 TEST(HighValueLetters, EqualValuesKeepAlphabetOrder) {
   std::array<std::uint8_t, 28> v{};

@@ -88,5 +88,31 @@ TEST_F(ScoringTest, NegativeBonusIsAddedButNotListedAndEvaluateOnlyShowsNothing)
   for (const auto& line : game->state.MoveList) EXPECT_EQ(line.find("Bonus"), std::string::npos);
 }
 
+// Rules set by hand, outside the ranges a file may hold: a score that does
+// not fit in 32 bits stays at the largest score instead of wrapping.
+TEST_F(ScoringTest, ScoresBeyondThirtyTwoBitsStayAtTheLimit) {
+  const struct {
+    const char* what;
+    int bonusForFive, redMultiplier;
+  } cases[] = {
+      {"a bonus near the limit", INT32_MAX, 3},
+      {"five word squares of 255", 0, 255},
+  };
+  for (const auto& c : cases) {
+    SetUp();  // a fresh game for each case
+    game->rules.LengthBonus[4] = c.bonusForFive;
+    game->rules.PremiumMultiplier[3] = static_cast<std::uint8_t>(c.redMultiplier);
+    SetBoard({}, 0);
+    for (int x = 4; x <= 8; ++x) game->board.At(x, 8).Kind = Red;
+    for (int i = 0; i < 30; ++i) game->bag.push_back({4, i});
+    game->state.Seats[1].Score = 2000000000;
+    Lay({{'R', 4, 8}, {'O', 5, 8}, {'S', 6, 8}, {'E', 7, 8}, {'S', 8, 8}});
+    game->btnvaliderClick();
+    EXPECT_EQ(game->state.MovesPlayed, 1) << c.what << ": " << view.LastMessage();
+    EXPECT_EQ(game->state.LastMoveScore, INT32_MAX) << c.what;
+    EXPECT_EQ(game->state.Seats[1].Score, INT32_MAX) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace mobrix

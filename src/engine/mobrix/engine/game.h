@@ -156,8 +156,10 @@ class Game {
   bool EvaluateAcross(int column, int row);
   bool EvaluateDown(int column, int row);
   bool CanPlayNow();
-  void ScoreSquare(const BoardCell& cell, std::int32_t& sum, std::int32_t& wordFactor) const;
-  void AddMoveBonus(std::int32_t wordsTotal);
+  // Sums are 64-bit and a move's score is clamped to 32 bits, so that a rule
+  // set that did not come from a checked file cannot wrap a score.
+  void ScoreSquare(const BoardCell& cell, std::int64_t& sum, std::int64_t& wordFactor) const;
+  void AddMoveBonus(std::int64_t wordsTotal);
   // Position text of a word: "H8" across, "8H" down.
   static std::string PositionText(int column, int row, bool down);
 
@@ -231,7 +233,7 @@ class Game {
 
  private:
   bool EvaluateLine(int column, int row, bool down);
-  bool ScanCrossWords(int column, int row, bool down, std::int32_t& wordsTotal);
+  bool ScanCrossWords(int column, int row, bool down, std::int64_t& wordsTotal);
   void ListWord(const std::string& word, const std::string& position, std::int32_t score);
   bool ChooseBlankLetters();
   void RefillTile(RackTile& tile);
