@@ -39,8 +39,12 @@ std::string Game::LoadDictionaries() {
 
 bool Game::LoadRuleSet() {
   std::error_code ec;
-  std::filesystem::path config = InstallFile("", settings.Config);
-  if (!settings.Config.empty() && settings.Config[0] == '/') config = "/" / config;
+  std::filesystem::path config;
+  try {
+    config = InstallFile("", settings.Config);
+    if (!settings.Config.empty() && settings.Config[0] == '/') config = "/" / config;
+  } catch (const InstallPathError&) {  // a path that cannot be a file: as a missing one
+  }
   if (settings.Config.empty() || !std::filesystem::is_regular_file(config, ec)) {
     config = DefaultConfigPath(settings.Path, settings.Language);
     settings.Config = config.string();

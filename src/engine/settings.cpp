@@ -1,19 +1,28 @@
 #include "mobrix/engine/settings.h"
 
+#include <vector>
+
 namespace mobrix {
 
 std::filesystem::path InstallFile(const std::filesystem::path& root, const std::string& relative) {
-  std::filesystem::path p = root;
+  std::vector<std::string> parts;
   std::string part;
-  for (char c : relative) {
-    if (c == '\\' || c == '/') {
-      if (!part.empty() && part != "." && part != "..") p /= part;
-      part.clear();
-    } else {
-      part += c;
+  auto take = [&] {
+    if (part == "..") {
+      if (parts.empty()) throw InstallPathError("The path \"" + relative + "\" leaves the installation folder");
+      parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
     }
+    part.clear();
+  };
+  for (char c : relative) {
+    if (c == '\\' || c == '/') take();
+    else part += c;
   }
-  if (!part.empty() && part != "." && part != "..") p /= part;
+  take();
+  std::filesystem::path p = root;
+  for (const std::string& name : parts) p /= name;
   return p;
 }
 

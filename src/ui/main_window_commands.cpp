@@ -85,7 +85,13 @@ std::filesystem::path MainWindow::HelpFile() const {
 }
 
 void MainWindow::ShowHelp() {
-  std::filesystem::path file = HelpFile();
+  std::filesystem::path file;
+  try {
+    file = HelpFile();
+  } catch (const InstallPathError& e) {  // the language file names a file outside the installation
+    ShowMessage(e.what());
+    return;
+  }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     ShowMessage(game_->Text("nohelp") + file.string());

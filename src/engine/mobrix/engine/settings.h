@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace mobrix {
@@ -25,8 +26,16 @@ struct Settings {
   bool LiveTimers = false;
 };
 
+// A text naming a path outside the installation folder ("..\..\x").
+class InstallPathError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A path of the installation tree from a protocol or settings text that
-// uses backslashes ("\configs\francais.cfg").
+// uses backslashes ("\configs\francais.cfg"). "." parts are skipped and
+// ".." goes back one part; throws InstallPathError when it would go above
+// `root`.
 std::filesystem::path InstallFile(const std::filesystem::path& root, const std::string& relative);
 std::filesystem::path DefaultConfigPath(const std::filesystem::path& root, int language);
 
