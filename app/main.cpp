@@ -46,8 +46,11 @@ int main(int argc, char** argv) {
     splash->ShowNow();
   }
 
-  game.LoadLanguages();
-  std::string dictionaryError = LoadDictionaries(game);
+  // Told once the window is up: the language files and dictionaries that
+  // could not be used.
+  std::string startupError = game.LoadLanguages();
+  if (std::string dictionaryError = LoadDictionaries(game); !dictionaryError.empty())
+    startupError += (startupError.empty() ? "" : "\n") + dictionaryError;
   mobrix::ui::MainWindow window(game);
   // The computer seats; while the player waits for the duplicate search the
   // window keeps painting (user input waits, as the commands that wait do).
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
     splash.release()->CloseAfter(2000);
   }
   // Told once the splash has gone.
-  if (!dictionaryError.empty())
-    QTimer::singleShot(args.contains(QStringLiteral("--no-splash")) ? 0 : 2100, &window, [&window, dictionaryError] { window.ShowMessage(dictionaryError); });
+  if (!startupError.empty())
+    QTimer::singleShot(args.contains(QStringLiteral("--no-splash")) ? 0 : 2100, &window, [&window, startupError] { window.ShowMessage(startupError); });
   return app.exec();
 }

@@ -18,10 +18,11 @@ Game::Game(GameView& view, RandomSource& random, TimeSource& time)
   }
 }
 
-bool Game::LoadLanguages() {
-  bool fr = texts.Load(0, InstallFile(settings.Path, "\\languages\\francais.lnf"));
-  bool en = texts.Load(1, InstallFile(settings.Path, "\\languages\\english.lnf"));
-  return fr && en;
+std::string Game::LoadLanguages() {
+  std::string frError, enError;
+  texts.Load(0, InstallFile(settings.Path, "\\languages\\francais.lnf"), &frError);
+  texts.Load(1, InstallFile(settings.Path, "\\languages\\english.lnf"), &enError);
+  return frError + (frError.empty() || enError.empty() ? "" : "\n") + enError;
 }
 
 std::string Game::LoadDictionaries() {

@@ -20,14 +20,77 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
+bool IsUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t follow = c < 0x80 ? 0 : c < 0xC2 ? 4 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : 4;
+    if (follow > 3 || s.size() - i <= follow) return false;
+    for (std::size_t k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += follow + 1;
+  }
+  return true;
+}
+
+void AppendUtf8(std::string& out, unsigned code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Language files written on Windows are in its Western code page: Latin-1
+// with typographic signs (and the French œ) in 0x80..0x9F.
+std::string FromWindows1252(const std::string& s) {
+  static const unsigned kHigh[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
+                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+  std::string out;
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    AppendUtf8(out, c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c);
+  }
+  return out;
+}
+
+// Text holds no control characters besides tab, line ends and the old
+// end-of-file mark.
+bool LooksLikeText(const std::string& s) {
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool TextStore::Load(int language, const std::filesystem::path& file) {
+bool TextStore::Load(int language, const std::filesystem::path& file, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "The language file " + file.string() + " " + why;
+    return false;
+  };
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return fail("is a folder, not a file.");
   std::ifstream f(file, std::ios::binary);
-  if (!f) return false;
+  if (!f) return fail(std::filesystem::exists(file, ec) ? "cannot be opened." : "does not exist.");
   std::ostringstream ss;
   ss << f.rdbuf();
-  LoadText(language, ss.str());
+  if (f.bad()) return fail("cannot be read.");
+  std::string content = ss.str();
+  if (!LooksLikeText(content)) return fail("is not a text file.");
+  if (!IsUtf8(content)) content = FromWindows1252(content);
+  TextStore parsed;
+  parsed.LoadText(language, content);
+  if (parsed.Set(language).empty()) return fail("holds no \"identifier=text\" line.");
+  for (const auto& [id, text] : parsed.Set(language)) sets_[Index(language)][id] = text;
   return true;
 }
 

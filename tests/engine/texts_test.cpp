@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "game_fixture.h"
 #include "mobrix/engine/texts.h"
 
 namespace mobrix {
@@ -23,6 +26,61 @@ TEST(TextStore, ShippedFilesHaveTheSameIdentifiers) {
   ASSERT_TRUE(s.Load(1, std::string(MOBRIX_SOURCE_DIR) + "/data/languages/english.lnf"));
   for (const auto& [id, text] : s.Set(0)) EXPECT_TRUE(s.Has(1, id)) << id << " missing in English";
   for (const auto& [id, text] : s.Set(1)) EXPECT_TRUE(s.Has(0, id)) << id << " missing in French";
+}
+
+class LanguageFileTest : public test::GameFixture {
+ protected:
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+    std::filesystem::path p = root / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+};
+
+TEST_F(LanguageFileTest, AFileThatIsNoLanguageFileIsReportedAndChangesNothing) {
+  std::filesystem::create_directories(root / "folder.lnf");
+  const struct {
+    std::filesystem::path file;
+    const char* says;
+  } cases[] = {
+      {root / "missing.lnf", "does not exist"},
+      {root / "folder.lnf", "is a folder"},
+      {Write("picture.lnf", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "is not a text file"},
+      {Write("empty.lnf", ""), "holds no"},
+      {Write("comments.lnf", "# nothing but\r\n# comments\r\n"), "holds no"},
+  };
+  for (const auto& c : cases) {
+    TextStore s;
+    s.LoadText(0, "yes=Oui\n");
+    std::string error;
+    EXPECT_FALSE(s.Load(0, c.file, &error)) << c.file;
+    EXPECT_NE(error.find(c.file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(s.Set(0).size(), 1u) << c.file;
+    EXPECT_EQ(s.Get(0, "yes"), "Oui");
+  }
+}
+
+TEST_F(LanguageFileTest, ReadsAWindowsCodePageFileAsWellAsUtf8) {
+  TextStore s;
+  ASSERT_TRUE(s.Load(0, Write("latin.lnf", "yes=Oui\r\nend=La partie est termin\xE9\x65\r\nq=\x93l\x92\x9Cuvre\x94\r\n")));
+  EXPECT_EQ(s.Get(0, "end"), "La partie est terminée");
+  EXPECT_EQ(s.Get(0, "q"), "“l’œuvre”");
+  ASSERT_TRUE(s.Load(1, Write("utf8.lnf", "end=terminée\r\n")));
+  EXPECT_EQ(s.Get(1, "end"), "terminée");
+}
+
+// Start-up goes on with the other language and says which file failed.
+TEST_F(LanguageFileTest, TheGameNamesTheLanguageFileItCouldNotLoad) {
+  EXPECT_EQ(game->LoadLanguages(), "");
+  std::filesystem::remove(root / "languages" / "francais.lnf");
+  std::filesystem::create_directories(root / "languages" / "francais.lnf");
+  Game fresh(view, random, time);
+  fresh.settings.Path = root;
+  const std::string error = fresh.LoadLanguages();
+  EXPECT_NE(error.find((root / "languages" / "francais.lnf").string()), std::string::npos) << error;
+  EXPECT_EQ(error.find("english.lnf"), std::string::npos) << error;
+  EXPECT_EQ(fresh.texts.Get(1, "yes"), "Yes");
 }
 
 }  // namespace

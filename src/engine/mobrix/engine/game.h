@@ -79,8 +79,10 @@ class Game {
 
   // --- texts ---
   std::string Text(const std::string& id) const { return texts.Get(settings.Language, id); }
-  // Loads both language files from the installation folder.
-  bool LoadLanguages();
+  // Loads both language files from the installation folder. Returns what
+  // went wrong, one line per file that could not be loaded; empty when both
+  // were.
+  std::string LoadLanguages();
 
   // Both dictionaries from the chosen name (settings.Dictionary), or the
   // language's default when it cannot be loaded. Returns the error text when

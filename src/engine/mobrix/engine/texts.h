@@ -1,6 +1,7 @@
 // The localised string store: (language, identifier) -> text.
 //
-// A language file is UTF-8 text, one "identifier=text" per line; "#" starts a
+// A language file is text in UTF-8 (or, when it is not valid UTF-8, in the
+// Windows Western code page), one "identifier=text" per line; "#" starts a
 // comment line; "\n" in a text stands for a line break and "\\" for a
 // backslash. Identifiers are case-sensitive.
 #pragma once
@@ -15,8 +16,9 @@ namespace mobrix {
 class TextStore {
  public:
   // Loads one language file into the set of `language` (0 French, 1 English).
-  // Returns false, and leaves the set as it was, when the file cannot be read.
-  bool Load(int language, const std::filesystem::path& file);
+  // Returns false, leaves the set as it was and puts a sentence naming the
+  // file into `error` when it cannot be read, is not text or holds no text.
+  bool Load(int language, const std::filesystem::path& file, std::string* error = nullptr);
   void LoadText(int language, const std::string& content);
   // The text, or the missing-text value when the set lacks the identifier.
   std::string Get(int language, const std::string& id) const;
