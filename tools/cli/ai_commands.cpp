@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai_commands.h"
+#include "options.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
 #include "mobrix/dictionary/dictionary.h"
@@ -29,47 +30,20 @@ struct MovesOptions {
   bool reference = false;
 };
 
-// A failure that ends the command with one line on standard error.
-struct CommandError {
-  std::string message;
-  int exitCode = 1;
-};
-
-constexpr const char* kMovesUsage =
-    "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] "
-    "[--repeat N] [--reference]";
-
-int ParseNumber(const std::string& option, const char* text, int low, int high) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (!*text || *end || v < low || v > high)
-    throw CommandError{option + " wants a number from " + std::to_string(low) + " to " + std::to_string(high) +
-                           ", not '" + text + "'",
-                       2};
-  return static_cast<int>(v);
-}
-
 MovesOptions ParseMovesOptions(int argc, char** argv) {
+  const Options args(argc, argv,
+                     {{"--dict"}, {"--config"}, {"--board"}, {"--rack"}, {"--max-letters"}, {"--limit"},
+                      {"--repeat"}, {"--reference", false}},
+                     kMovesUsage);
   MovesOptions o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--reference") {
-      o.reference = true;
-      continue;
-    }
-    if (i + 1 >= argc) throw CommandError{"missing value after " + a + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
-    const char* v = argv[++i];
-    if (a == "--dict") o.dict = v;
-    else if (a == "--config") o.config = v;
-    else if (a == "--board") o.board = v;
-    else if (a == "--rack") o.rack = v;
-    else if (a == "--max-letters") o.maxLetters = ParseNumber(a, v, 2, 7);
-    else if (a == "--limit") o.limit = ParseNumber(a, v, 0, 1 << 30);
-    else if (a == "--repeat") o.repeat = ParseNumber(a, v, 1, 100000);
-    else throw CommandError{"unknown option " + a + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
-  }
-  for (auto [name, value] : {std::pair{"--dict", &o.dict}, {"--config", &o.config}, {"--board", &o.board}})
-    if (value->empty()) throw CommandError{std::string("missing ") + name + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
+  o.dict = args.InputFile("--dict", "dictionary");
+  o.config = args.InputFile("--config", "configuration file");
+  o.board = args.InputFile("--board", "board file");
+  o.rack = args.Text("--rack");
+  o.maxLetters = static_cast<int>(args.Number("--max-letters", 2, 7, 7));
+  o.limit = static_cast<long>(args.Number("--limit", 0, 1 << 30, -1));
+  o.repeat = static_cast<int>(args.Number("--repeat", 1, 100000, 1));
+  o.reference = args.Has("--reference");
   return o;
 }
 

@@ -3,9 +3,13 @@
 
 namespace mobrix::cli {
 
-// moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS ...
+inline constexpr const char kMovesUsage[] =
+    "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] "
+    "[--repeat N] [--reference]";
+inline constexpr const char kSelfPlayUsage[] =
+    "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...]";
+
 int RunMoves(int argc, char** argv);
-// selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels L,...]
 int RunSelfPlay(int argc, char** argv);
 
 }  // namespace mobrix::cli

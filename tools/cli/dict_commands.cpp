@@ -1,4 +1,5 @@
 #include "dict_commands.h"
+#include "options.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +40,7 @@ void WriteFile(const fs::path& out, const void* data, std::size_t size) {
 }
 
 std::ifstream OpenInput(const fs::path& path) {
+  CheckInputFile(path.string(), "file");
   std::ifstream f(path, std::ios::binary);
   if (!f) throw std::runtime_error("could not open " + path.string());
   return f;
@@ -52,7 +54,7 @@ const char* Status(TScrabbleDictionary& d, const std::string& word) {
 }  // namespace
 
 int RunBuildDict(int argc, char** argv) {
-  if (argc != 3) return Usage("build-dict WORDLIST OUT.mbd");
+  if (argc != 3) return Usage(kBuildDictUsage);
   try {
     std::ifstream in = OpenInput(argv[1]);
     std::vector<std::string> words = ReadWordList(in);
@@ -73,7 +75,8 @@ int RunBuildDict(int argc, char** argv) {
 }
 
 int RunLookup(int argc, char** argv) {
-  if (argc < 4 || std::strcmp(argv[1], "--dict") != 0) return Usage("lookup --dict FILE.mbd WORD...");
+  if (argc < 4 || std::strcmp(argv[1], "--dict") != 0) return Usage(kLookupUsage);
+  CheckInputFile(argv[2], "dictionary");
   try {
     TScrabbleDictionary d{fs::path(argv[2])};
     for (int i = 3; i < argc; ++i) {
@@ -91,7 +94,7 @@ int RunLookup(int argc, char** argv) {
 }
 
 int RunExpandAffixes(int argc, char** argv) {
-  if (argc != 4) return Usage("expand-affixes FILE.dic FILE.aff OUT.txt");
+  if (argc != 4) return Usage(kExpandAffixesUsage);
   try {
     std::ifstream aff = OpenInput(argv[2]);
     const affix::AffixRules rules = affix::ParseAffixRules(aff);

@@ -3,11 +3,12 @@
 
 namespace mobrix::cli {
 
-// build-dict WORDLIST OUT.mbd
+inline constexpr const char kBuildDictUsage[] = "build-dict WORDLIST OUT.mbd";
+inline constexpr const char kLookupUsage[] = "lookup --dict FILE.mbd WORD...";
+inline constexpr const char kExpandAffixesUsage[] = "expand-affixes FILE.dic FILE.aff OUT.txt";
+
 int RunBuildDict(int argc, char** argv);
-// lookup --dict FILE.mbd WORD...
 int RunLookup(int argc, char** argv);
-// expand-affixes FILE.dic FILE.aff OUT.txt
 int RunExpandAffixes(int argc, char** argv);
 
 }  // namespace mobrix::cli

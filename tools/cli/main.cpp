@@ -5,25 +5,41 @@
 #include "ai_commands.h"
 #include "commands.h"
 #include "dict_commands.h"
+#include "options.h"
 
 namespace mobrix::cli {
 namespace {
 
 const Command kCommands[] = {
-    {"moves", "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] [--repeat N]", "List every move of a rack on a board, best first, and time the search.", RunMoves},
-    {"selfplay", "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...]", "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
-    {"build-dict", "build-dict WORDLIST OUT.mbd", "Build a dictionary file from a list of lowercase words.", RunBuildDict},
-    {"lookup", "lookup --dict FILE.mbd WORD...", "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
-    {"expand-affixes", "expand-affixes FILE.dic FILE.aff OUT.txt", "Expand a hunspell dictionary into a word list.", RunExpandAffixes},
-    {nullptr, nullptr, nullptr, nullptr},
+    {"moves", kMovesUsage, "List every move of a rack on a board, best first, and time the search.", RunMoves},
+    {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
+    {"build-dict", kBuildDictUsage, "Build a dictionary file from a list of lowercase words.", RunBuildDict},
+    {"lookup", kLookupUsage, "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
+    {"expand-affixes", kExpandAffixesUsage, "Expand a hunspell dictionary into a word list.", RunExpandAffixes},
 };
+
+bool IsHelp(const char* arg) { return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h"); }
 
 int Help() {
   std::cout << "Usage: mobrix-cli COMMAND [OPTIONS]\n\nCommands:\n";
-  for (const Command& c : kCommands)
-    if (c.name) std::cout << "  " << c.usage << "\n      " << c.summary << "\n";
-  std::cout << "  --help\n      Show this help.\n";
+  for (const Command& c : kCommands) std::cout << "  " << c.usage << "\n      " << c.summary << "\n";
+  std::cout << "  --help\n      Show this help; after a command, that command's usage.\n";
   return 0;
+}
+
+// Asked for help, a command prints its usage whatever else it was given.
+int Run(const Command& c, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (IsHelp(argv[i])) {
+      std::cout << "Usage: mobrix-cli " << c.usage << "\n  " << c.summary << "\n";
+      return 0;
+    }
+  try {
+    return c.run(argc, argv);
+  } catch (const CommandError& e) {
+    std::cerr << "mobrix-cli " << c.name << ": " << e.message << "\n";
+    return e.exitCode;
+  }
 }
 
 }  // namespace
@@ -31,10 +47,9 @@ int Help() {
 
 int main(int argc, char** argv) {
   using namespace mobrix::cli;
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "help"))
-    return Help();
+  if (argc < 2 || IsHelp(argv[1]) || !std::strcmp(argv[1], "help")) return Help();
   for (const Command& c : kCommands)
-    if (c.name && !std::strcmp(argv[1], c.name)) return c.run(argc - 1, argv + 1);
+    if (!std::strcmp(argv[1], c.name)) return Run(c, argc - 1, argv + 1);
   std::cerr << "mobrix-cli: unknown command '" << argv[1] << "' (see mobrix-cli --help)\n";
   return 2;
 }

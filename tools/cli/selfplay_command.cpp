@@ -1,6 +1,8 @@
 // mobrix-cli selfplay: whole games between computer players through the
 // real engine, checking after every move that no tile is lost or made.
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "ai_commands.h"
+#include "options.h"
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/lay_candidate.h"
@@ -52,40 +55,31 @@ class TimedSeats : public ComputerPlayer {
   Game& game_;
 };
 
-bool ParseArgs(int argc, char** argv, SelfPlayOptions& o) {
-  std::string levels;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) {
-      std::cerr << "selfplay: " << a << " needs a value\n";
-      return false;
-    }
-    std::string v = argv[++i];
-    if (a == "--dict") o.dict = v;
-    else if (a == "--config") o.config = v;
-    else if (a == "--games") o.games = std::atoi(v.c_str());
-    else if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
-    else if (a == "--seats") o.seats = std::atoi(v.c_str());
-    else if (a == "--levels") levels = v;
-    else {
-      std::cerr << "selfplay: unknown option " << a << "\n";
-      return false;
-    }
+SelfPlayOptions ParseArgs(int argc, char** argv) {
+  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}},
+                     kSelfPlayUsage);
+  SelfPlayOptions o;
+  o.dict = args.InputFile("--dict", "dictionary");
+  o.config = args.InputFile("--config", "configuration file");
+  o.games = static_cast<int>(args.Number("--games", 1, 100000000, 1));
+  o.seed = static_cast<std::uint32_t>(args.Number("--seed", 0, UINT32_MAX, 1));
+  o.seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
+  const std::string levels = args.Text("--levels");
+  for (std::size_t from = 0; !levels.empty() && from <= levels.size();) {  // "10," has an empty second level
+    const std::size_t comma = std::min(levels.find(',', from), levels.size());
+    o.levels.push_back(static_cast<int>(ParseNumber("--levels", levels.substr(from, comma - from), 1, 10)));
+    from = comma + 1;
   }
-  if (o.dict.empty() || o.config.empty() || o.games < 1 || o.seats < 2 || o.seats > 4) {
-    std::cerr << "selfplay: needs --dict, --config, --games >= 1 and --seats 2..4\n";
-    return false;
-  }
-  std::stringstream ss(levels);
-  for (std::string item; std::getline(ss, item, ',');) o.levels.push_back(std::atoi(item.c_str()));
   o.levels.resize(static_cast<std::size_t>(o.seats), 10);
-  for (int l : o.levels)
-    if (l < 1 || l > 10) {
-      std::cerr << "selfplay: levels are 1..10\n";
-      return false;
-    }
-  return true;
+  return o;
 }
+
+// Keeps the last message the game gave, to tell why a game could not start.
+class MessageView : public SilentView {
+ public:
+  void ShowMessage(const std::string& text) override { last = text; }
+  std::string last;
+};
 
 // Seat 1 is played through the person's commands: tiles laid, Play, Pass.
 class PersonDriver {
@@ -133,9 +127,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 }  // namespace
 
 int RunSelfPlay(int argc, char** argv) {
-  SelfPlayOptions o;
-  if (!ParseArgs(argc, argv, o)) return 2;
-  SilentView view;
+  const SelfPlayOptions o = ParseArgs(argc, argv);
+  MessageView view;
   StdRandom random(o.seed);
   SystemTime time;
   Game game(view, random, time);
@@ -164,7 +157,7 @@ int RunSelfPlay(int argc, char** argv) {
   std::vector<double> totals(static_cast<std::size_t>(o.seats) + 1, 0.0);
   for (int g = 1; g <= o.games; ++g) {
     if (!game.NewGame()) {
-      std::cerr << "selfplay: the rule set could not be read\n";
+      std::cerr << "selfplay: the rule set could not be read: " << view.last << "\n";
       return 1;
     }
     std::string& broken = timed.broken;
