@@ -142,7 +142,7 @@ std::string Game::CheckTileConservation() const {
       const BoardCell& c = board.At(x, y);
       if (!c.Occupied) continue;
       bool letter = c.Shown >= 'a' && c.Shown <= 'z';
-      bool blank = !letter || (c.Value == 0 && rules.LetterValue[c.Shown - 'a'] != 0);
+      bool blank = !letter || c.Value == 0;  // a letter in the bag is worth at least 1
       ++count[blank ? kBlankCode : c.Shown - 'a'];
     }
   std::ostringstream err;

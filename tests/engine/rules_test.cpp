@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game_fixture.h"
 #include "mobrix/engine/rules.h"
 
 namespace mobrix {
@@ -191,6 +192,33 @@ TEST(RuleSetFile, ADirectoryIsNotAConfigurationFile) {
     FAIL() << "accepted";
   } catch (const RuleSetError& e) {
     EXPECT_NE(std::string(e.what()).find("is a directory"), std::string::npos) << e.what();
+  }
+}
+
+// A tile on the board carries no tile code: a tile worth 0 is a blank,
+// which holds because a letter in the bag is worth at least 1 point.
+class BlankOnTheBoardTest : public test::GameFixture {};
+
+TEST_F(BlankOnTheBoardTest, ATileWorthNothingIsCountedAsABlank) {
+  const struct {
+    const char* what;
+    int wCount, wValue, cellValue, blanks, wInBag;
+  } cases[] = {
+      {"a W laid", 1, 4, 4, 0, 0},
+      {"a blank as W, the W in the bag", 1, 4, 0, 1, 1},
+      {"a blank as W where the bag has no W worth 0", 0, 0, 0, 1, 0},
+  };
+  const int w = 'w' - 'a';
+  for (const auto& c : cases) {
+    game->rules.LetterCount.fill(0);
+    game->rules.LetterCount[w] = static_cast<std::uint8_t>(c.wCount);
+    game->rules.LetterCount[kBlankCode] = static_cast<std::uint8_t>(c.blanks);
+    game->rules.LetterValue[w] = static_cast<std::uint8_t>(c.wValue);
+    game->bag.clear();
+    for (int i = 0; i < c.wInBag; ++i) game->bag.push_back({static_cast<std::uint8_t>(w), i});
+    for (int i = 1; i <= 7; ++i) game->tiles[i].EmptySlot = true;
+    game->board.At(8, 8) = {1, Pink, 'w', c.cellValue, 1};
+    EXPECT_EQ(game->CheckTileConservation(), "") << c.what;
   }
 }
 
