@@ -37,7 +37,7 @@ std::string Game::LoadDictionaries() {
   }
 }
 
-bool Game::LoadRuleSet() {
+std::optional<RuleSetFile> Game::ReadRuleSet() {
   std::error_code ec;
   std::filesystem::path config = InstallFile("", settings.Config);
   if (!settings.Config.empty() && settings.Config[0] == '/') config = "/" / config;
@@ -46,14 +46,22 @@ bool Game::LoadRuleSet() {
     settings.Config = config.string();
   }
   try {
-    RuleSetFile file = ReadRuleSetFile(config, rules);
-    rules = file.Rules;
-    board.ApplyLayout(file);
-    return true;
+    return ReadRuleSetFile(config, rules);
   } catch (const RuleSetError& e) {
     view_->ShowMessage(e.what());
-    return false;
+    return std::nullopt;
   }
+}
+
+void Game::ApplyRuleSet(const RuleSetFile& file) {
+  rules = file.Rules;
+  board.ApplyLayout(file);
+}
+
+bool Game::LoadRuleSet() {
+  std::optional<RuleSetFile> file = ReadRuleSet();
+  if (file) ApplyRuleSet(*file);
+  return file.has_value();
 }
 
 void Game::WriteRuleSetFile() {
@@ -109,7 +117,7 @@ void Game::AppendMoveList(const std::string& line) {
 
 std::uint8_t Game::TilesInRack() const {
   int seat = state.CurrentSeat;
-  if (!options.OnlineGame && seat > 1 && seat <= kScratchSeat)
+  if (!options.OnlineGame && !options.DuplicateMode && seat > 1 && seat <= kScratchSeat)
     return static_cast<std::uint8_t>(state.RackText[seat].size());
   std::uint8_t n = 0;
   for (int i = 1; i <= 7; ++i)

@@ -56,14 +56,14 @@ class ComputerSeatsTest : public test::GameFixture {
     game->SetComputerLevel(2, 10);
     EXPECT_TRUE(game->NewGame());
     for (int round = 0; round < 100 && !game->state.GameOver; ++round) {
-      EXPECT_FALSE(game->RoundTableOpen);
+      EXPECT_FALSE(game->round.TableOpen());
       PersonTurn(4);
       EXPECT_EQ(game->CheckTileConservation(), "") << "round " << round;
-      EXPECT_EQ(game->RoundTableOpen, !game->state.GameOver);
+      EXPECT_EQ(game->round.TableOpen(), !game->state.GameOver);
       game->StartNextRound();
     }
     EXPECT_TRUE(game->state.GameOver);
-    return {game->state.Seats[1].Score, game->state.Seats[2].Score, game->MaxTotal, game->state.MoveList};
+    return {game->state.Seats[1].Score, game->state.Seats[2].Score, game->round.MaxTotal(), game->state.MoveList};
   }
 
   std::unique_ptr<ComputerSeats> seats;
