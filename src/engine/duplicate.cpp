@@ -211,7 +211,7 @@ void Game::ShowRoundTable() {
   for (auto row = table.Rows.rbegin(); row != table.Rows.rend(); ++row)
     AppendMoveList(DuplicateRound::ListLine(*row));
   AppendMoveList(kSeparatorLine);
-  if (!round.EndReason().empty()) AppendMoveList(round.EndReason());
+  if (round.Ended()) AppendMoveList(round.EndReason());
   table.Button = state.GameOver ? "OK" : "nextturn";
   if (!state.GameOver) round.OpenTable();
   view_->ShowRoundTable(table);

@@ -33,7 +33,7 @@ void Game::CommitMove() {
   state.GameOver = false;
   if (options.DuplicateMode && options.DuplicateDrawRules) ApplyDrawRules();
   if (TilesInRack() == 0) state.GameOver = true;
-  if (localDuplicate && !round.EndReason().empty()) state.GameOver = true;
+  if (localDuplicate && round.Ended()) state.GameOver = true;
   view_->Changed(kViewBag | kViewScores);
   if (localDuplicate) ShowRoundTable();
   if (state.GameOver) {

@@ -288,6 +288,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DuplicateEndTest,
                                          EndCase{"VoidWithAnEmptyBag", "SOERTAL", "", false, "plusdecoup"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Tools play without language files: the game still ends.
+TEST_F(DuplicateTest, AVoidRoundWithAnEmptyBagEndsTheGameWithoutTexts) {
+  game->texts = TextStore{};
+  game->bag.clear();
+  CandidateMove none;
+  for (int i = 0; i < 5; ++i) none.Letters[i] = '-';
+  computer.rounds = {{test::NoMove(), none}};
+  game->btnpasserClick();
+  EXPECT_TRUE(game->state.GameOver);
+}
+
 // Redraws that never give anybody a move: the tiles left cannot make a word.
 TEST_F(DuplicateTest, VoidRoundsInARowEndTheGame) {
   CandidateMove none;

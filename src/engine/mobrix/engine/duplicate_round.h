@@ -45,9 +45,12 @@ class DuplicateRound {
   int NoteVoidRound() { return ++voidRounds_; }
   void NotePlayedRound() { voidRounds_ = 0; }
 
-  // Why the rounds cannot go on (a localised line for the move list);
-  // empty while they can.
-  void End(const std::string& why) { endReason_ = why; }
+  // The rounds cannot go on; `why` is a localised line for the move list.
+  void End(const std::string& why) {
+    ended_ = true;
+    endReason_ = why;
+  }
+  bool Ended() const { return ended_; }
   const std::string& EndReason() const { return endReason_; }
 
  private:
@@ -57,6 +60,7 @@ class DuplicateRound {
   bool tableOpen_ = false;
   std::vector<RoundRow> rows_;
   int voidRounds_ = 0;
+  bool ended_ = false;
   std::string endReason_;
 };
 
