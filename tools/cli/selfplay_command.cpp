@@ -24,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 struct SelfPlayOptions {
   std::string dict, config;
   int games = 1, seats = 2;
+  bool duplicate = false;  // rounds of the person against one computer
   std::uint32_t seed = 1;
   std::vector<int> levels;  // per seat 1..seats
 };
@@ -56,6 +57,10 @@ bool ParseArgs(int argc, char** argv, SelfPlayOptions& o) {
   std::string levels;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--duplicate") {
+      o.duplicate = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::cerr << "selfplay: " << a << " needs a value\n";
       return false;
@@ -117,6 +122,7 @@ class PersonDriver {
  private:
   void Pass() {
     game_.btnpasserClick();
+    if (game_.options.DuplicateMode) return;  // a duplicate pass is final at once
     if (game_.BagLeft() >= 7)
       for (int t = 1; t <= 7; ++t) game_.lettre1Click(t);
     game_.btnpasserClick();
@@ -128,6 +134,18 @@ class PersonDriver {
   bool graphLoaded_ = false;
 };
 
+// A duplicate round ends with its table, or with the game; the table's
+// button starts the next round.
+bool EndRound(Game& game) {
+  if (game.state.GameOver) return true;
+  if (!game.round.TableOpen()) {
+    std::cerr << "selfplay: a duplicate round ended without its table\n";
+    return false;
+  }
+  game.StartNextRound();
+  return true;
+}
+
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
@@ -135,6 +153,10 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 int RunSelfPlay(int argc, char** argv) {
   SelfPlayOptions o;
   if (!ParseArgs(argc, argv, o)) return 2;
+  if (o.duplicate && o.seats != 2) {
+    std::cerr << "selfplay: --duplicate plays one person against one computer (--seats 2)\n";
+    return 2;
+  }
   SilentView view;
   StdRandom random(o.seed);
   SystemTime time;
@@ -155,6 +177,7 @@ int RunSelfPlay(int argc, char** argv) {
   game.settings.Path = config.parent_path().parent_path();
   game.settings.PlayerName = "Seat1";
   game.state.PlayerCount = o.seats;
+  game.options.DuplicateMode = o.duplicate;
   for (int s = 2; s <= o.seats; ++s) game.options.ComputerLevelIndex[s] = static_cast<std::uint8_t>(10 - o.levels[s - 1]);
   ComputerSeats seats(game);
   TimedSeats timed(seats, game);
@@ -175,6 +198,7 @@ int RunSelfPlay(int argc, char** argv) {
       }
       person.PlayTurn();
       if (broken.empty()) broken = game.CheckTileConservation();
+      if (o.duplicate && broken.empty() && !EndRound(game)) return 1;
     }
     if (!broken.empty()) {
       std::cerr << "selfplay: game " << g << ": tiles not conserved: " << broken << "\n";
@@ -189,7 +213,9 @@ int RunSelfPlay(int argc, char** argv) {
       std::cout << " " << game.state.Seats[s].Score;
       totals[static_cast<std::size_t>(s)] += game.state.Seats[s].Score;
     }
-    std::cout << "  moves " << game.state.MovesPlayed << "\n";
+    std::cout << "  moves " << game.state.MovesPlayed;
+    if (o.duplicate) std::cout << "  max " << game.round.MaxTotal();
+    std::cout << "\n";
   }
   std::cout << "mean score:";
   for (int s = 1; s <= o.seats; ++s) std::cout << " " << std::fixed << std::setprecision(1) << totals[s] / o.games;
