@@ -54,13 +54,16 @@ ComputerSeats::RoundSearch ComputerSeats::PrepareRound(const Board& board) const
   return r;
 }
 
-// The level of the duplicate computer (seat 2) applies to its entry; the
-// best candidate counts for the Max total.
+// The duplicate computer searches as the scratch seat: seat 2's level
+// (the one computer of the game) with the scratch seat's own strategy flag.
+// The best candidate counts for the Max total.
 void ComputerSeats::ApplyRound(const std::vector<CandidateMove>& candidates) {
   if (!game_.options.DuplicateMode) return;  // the game changed mode meanwhile
   game_.ComputerMove = candidates.empty() ? CandidateMove{} : candidates.front();
   if (candidates.empty()) game_.ComputerMove.Score = -1;
-  int chosen = ChooseMove(candidates, game_.options.ComputerLevelIndex[2], game_.options.AdvancedStrategy[2],
+  GameOptions& o = game_.options;
+  o.ComputerLevelIndex[kScratchSeat] = o.ComputerLevelIndex[2];
+  int chosen = ChooseMove(candidates, o.ComputerLevelIndex[kScratchSeat], o.AdvancedStrategy[kScratchSeat],
                           game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
   if (chosen < 0) game_.ComputerPasses();  // records "-----" for the round
   else game_.DuplicateComputerMove = candidates[static_cast<std::size_t>(chosen)];
@@ -88,19 +91,20 @@ void ComputerSeats::StartRoundSearch() {
   });
 }
 
+// The window's events run while it waits, and one of them (a time-out)
+// may wait here again: whichever wait sees the thread finished first joins
+// it, and the other finds it joined.
 void ComputerSeats::JoinRoundSearch() {
-  if (!thread_.joinable()) return;
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (!finished_) {
-    lock.unlock();
+  bool finished = false;
+  while (thread_.joinable() && !finished) {
     if (processEvents) processEvents();
-    lock.lock();
-    done_.wait_for(lock, std::chrono::milliseconds(5), [this] { return finished_; });
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished = done_.wait_for(lock, std::chrono::milliseconds(5), [this] { return finished_; });
   }
-  lock.unlock();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
+// The result is applied once, by the first wait that gets it.
 void ComputerSeats::WaitForRoundSearch() {
   JoinRoundSearch();
   if (!pending_) return;

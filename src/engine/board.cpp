@@ -17,10 +17,12 @@ void Board::ApplyLayout(const RuleSetFile& file) {
       BoardCell& c = At(x, y);
       c.Kind = file.Kinds[x - 1][y - 1];
       if (c.Kind == Wall) {
+        c.Occupied = 0;
         c.Shown = '*';
         c.Fixed = 1;
       } else {
         c.Fixed = 0;
+        if (c.Shown == '*') c.Shown = ' ';  // a wall of the previous layout
       }
     }
   }

@@ -1,7 +1,6 @@
 // Local duplicate rounds: the person and one computer play the same rack;
 // the better move is laid for both, and a void round is drawn again.
 #include <cctype>
-#include <cstdio>
 
 #include "mobrix/engine/game.h"
 
@@ -33,7 +32,9 @@ void Game::WaitForComputer() {
 void Game::DuplicatePass() {
   if (options.OnlineGame) return;  // the network round sends a 0-point entry
   WaitForComputer();
-  PlayMove();  // ExchangeMode makes it a pass
+  // The window's events run during the wait: a time-out there may have
+  // played this round already.
+  if (!RoundTableWaits() && !state.GameOver) PlayMove();  // ExchangeMode makes it a pass
   state.ExchangeMode = false;
 }
 
@@ -56,22 +57,38 @@ void Game::ResolveLocalRound() {
       }
     computer_->SearchRoundNow(withoutMove);
   }
-  if (ComputerMove.Score >= 0) MaxTotal += ComputerMove.Score;
-  MaxScoreText = Text("coupsjoues") + std::to_string(state.MovesPlayed + 1) + " Max: " + std::to_string(MaxTotal);
+  round.AddToMax(ComputerMove.Score, state.MovesPlayed + 1, Text("coupsjoues"));
   state.Seats[2].Score += DuplicateComputerMove.Score;
   std::int32_t person = state.Seats[1].Score - seat1ScoreBefore_;
   std::int32_t computer = DuplicateComputerMove.Score;
-  roundRows_ = {PersonRow(person), ComputerRow()};  // read before either move is fixed
+  round.SetRows({PersonRow(person), ComputerRow()});  // read before either move is fixed
   if (person == 0 && computer == 0) {
-    view_->ShowMessage(Text("retirage"));
-    TakeBackTiles();
-    ExchangeWholeRack();
-    --state.MovesPlayed;  // a void round does not count
-  } else if (person <= computer && computer > 0) {
-    TakeBackTiles();
-    LayDuplicateComputerMove();
+    ResolveVoidRound();
+  } else {
+    round.NotePlayedRound();
+    if (person <= computer && computer > 0) {
+      TakeBackTiles();
+      LayDuplicateComputerMove();
+    }
   }
   view_->Changed(kViewScores | kViewBoard | kViewRack);
+}
+
+// Nobody could play: the round does not count and the rack is drawn again.
+// With the bag empty no draw can change it, and when redraw after redraw
+// gives nobody a move the tiles left cannot make a word: either way the
+// rounds could only repeat, so the game ends.
+void Game::ResolveVoidRound() {
+  constexpr int kVoidRoundsToEnd = 10;
+  TakeBackTiles();
+  --state.MovesPlayed;
+  int inARow = round.NoteVoidRound();
+  if (BagLeft() == 0 || inARow >= kVoidRoundsToEnd) {
+    round.End(Text("plusdecoup"));
+    return;
+  }
+  view_->ShowMessage(Text("retirage"));
+  ExchangeWholeRack();
 }
 
 // The computer's move laid with the common rack's own tiles, as it stands:
@@ -133,6 +150,7 @@ bool Game::ApplyDrawRules() {
     int blanks = rackBlanks + bagBlanks;
     if ((rackVowels + bagVowels + blanks == 0) || (rackConsonants + bagConsonants + blanks == 0)) {
       state.GameOver = true;
+      round.End(Text("plusdetirage"));
       return false;
     }
     int required = state.MovesPlayed <= 15 ? 2 : 1;
@@ -142,15 +160,8 @@ bool Game::ApplyDrawRules() {
     if (!needVowels && !needConsonants) break;
     ExchangeWholeRack();
   }
-  if (attempts > 1) RedrawHappened = true;
+  if (attempts > 1) round.NoteRedraw();
   return true;
-}
-
-std::string Game::DuplicateListLine(const RoundRow& row) const {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%-14s%-15s%-5s%4s", row.Player.substr(0, 13).c_str(), row.Word.c_str(),
-                row.Position.c_str(), std::to_string(row.Points).c_str());
-  return buf;
 }
 
 // The computer's entry: its whole main word, read off a board with its tiles laid.
@@ -195,20 +206,21 @@ RoundRow Game::PersonRow(std::int32_t points) const {
 
 void Game::ShowRoundTable() {
   RoundTable table;
-  table.Rows = roundRows_;  // one row per seat, in seat order
+  table.Rows = round.Rows();  // one row per seat, in seat order
   // The move list gives the computer's line before the person's.
-  for (auto row = table.Rows.rbegin(); row != table.Rows.rend(); ++row) AppendMoveList(DuplicateListLine(*row));
+  for (auto row = table.Rows.rbegin(); row != table.Rows.rend(); ++row)
+    AppendMoveList(DuplicateRound::ListLine(*row));
   AppendMoveList(kSeparatorLine);
+  if (round.Ended()) AppendMoveList(round.EndReason());
   table.Button = state.GameOver ? "OK" : "nextturn";
-  RoundTableOpen = !state.GameOver;
+  if (!state.GameOver) round.OpenTable();
   view_->ShowRoundTable(table);
 }
 
 void Game::StartNextRound() {
-  if (!RoundTableOpen) return;
-  RoundTableOpen = false;
-  if (RedrawHappened) view_->ShowMessage(Text("retirage2"));
-  RedrawHappened = false;
+  bool redrawn = false;
+  if (!round.CloseTable(redrawn)) return;
+  if (redrawn) view_->ShowMessage(Text("retirage2"));
   for (int i = 1; i <= 7; ++i) tiles[i].Visible = !tiles[i].EmptySlot;
   view_->Changed(kViewRack);
   if (!options.ComputerThinksAfterHuman) StartDuplicateSearch();

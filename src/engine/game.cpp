@@ -38,7 +38,7 @@ std::string Game::LoadDictionaries() {
   }
 }
 
-bool Game::LoadRuleSet() {
+std::optional<RuleSetFile> Game::ReadRuleSet() {
   std::error_code ec;
   std::filesystem::path config;
   try {
@@ -51,14 +51,22 @@ bool Game::LoadRuleSet() {
     settings.Config = config.string();
   }
   try {
-    RuleSetFile file = ReadRuleSetFile(config, rules, board.Layout());
-    rules = file.Rules;
-    board.ApplyLayout(file);
-    return true;
+    return ReadRuleSetFile(config, rules, board.Layout());
   } catch (const RuleSetError& e) {
     view_->ShowMessage(e.what());
-    return false;
+    return std::nullopt;
   }
+}
+
+void Game::ApplyRuleSet(const RuleSetFile& file) {
+  rules = file.Rules;
+  board.ApplyLayout(file);
+}
+
+bool Game::LoadRuleSet() {
+  std::optional<RuleSetFile> file = ReadRuleSet();
+  if (file) ApplyRuleSet(*file);
+  return file.has_value();
 }
 
 void Game::WriteRuleSetFile() {
@@ -114,7 +122,7 @@ void Game::AppendMoveList(const std::string& line) {
 
 std::uint8_t Game::TilesInRack() const {
   int seat = state.CurrentSeat;
-  if (!options.OnlineGame && seat > 1 && seat <= kScratchSeat)
+  if (!options.OnlineGame && !options.DuplicateMode && seat > 1 && seat <= kScratchSeat)
     return static_cast<std::uint8_t>(state.RackText[seat].size());
   std::uint8_t n = 0;
   for (int i = 1; i <= 7; ++i)

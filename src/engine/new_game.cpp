@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "mobrix/engine/game.h"
 
@@ -19,21 +20,23 @@ void Game::ClearGame() {
   ResetBoard();
   for (int i = 1; i <= 7; ++i) tiles[i].Visible = false;
   state.GameRunning = false;
+  round.Reset(Text("coupsjoues"));
   for (int s = 1; s <= state.PlayerCount && s <= kMaxSeats; ++s) state.Seats[s].Shown = false;
   state.MoveList.clear();
   view_->Changed(kViewAll);
 }
 
+// The rule set is read before anything is reset: a file that cannot be used
+// leaves the game on screen as it was, with the reason shown.
 bool Game::NewGame() {
-  ComputeHighValueLetters();
+  std::optional<RuleSetFile> file = ReadRuleSet();
+  if (!file) return false;
   StopClock();
   state.GameStartTime = time_.NowDateTime();
   state.PassCount = 0;
   state.KeyColumn = state.KeyRow = 0;
   for (auto& seat : state.Seats) seat.Score = 0;
   state.GameOver = false;
-  rules.LetterValue = rules.FileLetterValue;
-  rules.LengthBonus = rules.FileLengthBonus;
   for (int s = 2; s <= kScratchSeat; ++s) state.RackText[s] = std::string(7, ' ');
   state.GameRunning = true;
   state.TilesLaid = 0;
@@ -41,34 +44,22 @@ bool Game::NewGame() {
   state.ExchangeCount = 0;
   bag.clear();
   state.MoveList.clear();
+  round.Reset(Text("coupsjoues"));
   ResetBoard();
+  ApplyRuleSet(*file);
+  rules.LetterValue = rules.FileLetterValue;
+  rules.LengthBonus = rules.FileLengthBonus;
+  ComputeHighValueLetters();
   view_->Changed(kViewAll);
 
-  if (!LoadRuleSet()) return false;
-  ComputeHighValueLetters();  // the file just read may have other values
   if (!options.OnlineGame) NameLocalSeats();
   if (options.RandomWalls) PlaceRandomWalls();
   random_.Reseed();
   if (!options.OnlineGame && state.PlayerCount > 1)
     rules.LetterCount[kBlankCode] = std::min<std::uint8_t>(rules.LetterCount[kBlankCode], 2);
-
-  for (int code = 0; code < 27; ++code)
-    for (int n = 0; n < rules.LetterCount[code]; ++n)
-      bag.push_back({static_cast<std::uint8_t>(code), random_.Uniform(3000050)});
-  std::stable_sort(bag.begin(), bag.end(), [](const BagEntry& a, const BagEntry& b) { return a.Key < b.Key; });
-
+  FillBag();
   DealLocalRack();
-  if (options.DemoMode) {
-    state.TilesDrawn = 0;
-    state.FirstSeat = 2;
-    state.CurrentSeat = 2;
-  } else {
-    int dealt = std::min<int>(7, static_cast<int>(bag.size()));
-    state.TilesDrawn = options.DuplicateMode ? 0 : dealt;
-    state.CurrentSeat = static_cast<std::uint8_t>(options.OnlineGame ? state.PlayerCount
-                                                                     : 1 + random_.Uniform(state.PlayerCount));
-    state.FirstSeat = 1;
-  }
+  ChooseFirstSeat();
   ResetSeatClocks();
   DealOtherSeats();
   for (int s = 1; s <= kMaxSeats; ++s) {
@@ -84,10 +75,34 @@ bool Game::NewGame() {
   if (options.OnlineGame) SendGameToClients();
   if (options.BlitzMode) state.CurrentSeat = 1;
   view_->Changed(kViewAll);
-  if (options.OnlineGame) return true;
+  // Every seat of a duplicate game plays every round: nobody draws for the first move.
+  if (options.OnlineGame || options.DuplicateMode) return true;
   if (!options.DemoMode && !options.SoloGame) AnnounceFirstSeat();
   NextSeat();
   return true;
+}
+
+void Game::FillBag() {
+  for (int code = 0; code < 27; ++code)
+    for (int n = 0; n < rules.LetterCount[code]; ++n)
+      bag.push_back({static_cast<std::uint8_t>(code), random_.Uniform(3000050)});
+  std::stable_sort(bag.begin(), bag.end(), [](const BagEntry& a, const BagEntry& b) { return a.Key < b.Key; });
+}
+
+// A local duplicate game is played from the person's seat throughout.
+void Game::ChooseFirstSeat() {
+  if (options.DemoMode) {
+    state.TilesDrawn = 0;
+    state.FirstSeat = 2;
+    state.CurrentSeat = 2;
+    return;
+  }
+  int dealt = std::min<int>(7, static_cast<int>(bag.size()));
+  state.TilesDrawn = options.DuplicateMode ? 0 : dealt;
+  state.FirstSeat = 1;
+  if (options.OnlineGame) state.CurrentSeat = static_cast<std::uint8_t>(state.PlayerCount);
+  else if (options.DuplicateMode) state.CurrentSeat = state.LocalSeat;
+  else state.CurrentSeat = static_cast<std::uint8_t>(1 + random_.Uniform(state.PlayerCount));
 }
 
 void Game::NameLocalSeats() {

@@ -4,6 +4,10 @@
 namespace mobrix {
 
 void Game::btnpasserClick() {
+  if (RoundTableWaits()) {
+    view_->ShowMessage(Text("enattente"));
+    return;
+  }
   if (!state.GameRunning || !CanPlayNow() || state.SpectatorMode) return;
   if (state.GameOver) {
     view_->ShowMessage(Text("endgame"));
@@ -55,7 +59,7 @@ bool Game::MaybeEndByPasses() {
 }
 
 void Game::lettre1Click(int tile) {
-  if (!state.ExchangeMode || tile < 1 || tile > 7) return;
+  if (!state.ExchangeMode || tile < 1 || tile > 7 || RoundTableWaits()) return;
   RackTile& t = tiles[tile];
   if (t.EmptySlot || t.OnBoard()) return;
   if (!t.Visible) {
@@ -86,7 +90,7 @@ void Game::ExchangeTiles(int first, int last) {
 }
 
 void Game::btnannulerClick() {
-  if (!state.GameRunning || state.GameOver || !CanPlayNow() || state.SpectatorMode) return;
+  if (!state.GameRunning || state.GameOver || RoundTableWaits() || !CanPlayNow() || state.SpectatorMode) return;
   if (state.ExchangeMode) {
     state.ExchangeMode = false;
     state.ExchangeCount = 0;

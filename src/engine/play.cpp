@@ -6,6 +6,11 @@
 
 namespace mobrix {
 
+// False too when no rule set has named a start square on the board.
+bool Game::StartSquareOccupied() const {
+  return Board::Inside(rules.StartColumn, rules.StartRow) && board.At(rules.StartColumn, rules.StartRow).Occupied;
+}
+
 bool Game::CanPlayNow() {
   if (state.Seats[state.LocalSeat].PlayedMark) {
     view_->ShowMessage(Text("dejajoue"));
@@ -15,6 +20,10 @@ bool Game::CanPlayNow() {
 }
 
 void Game::btnvaliderClick() {
+  if (RoundTableWaits()) {
+    view_->ShowMessage(Text("enattente"));
+    return;
+  }
   if (state.ExchangeMode) {
     view_->ShowMessage(Text("clickpass"));
     return;
@@ -24,13 +33,18 @@ void Game::btnvaliderClick() {
     view_->ShowMessage(Text("endgame"));
     return;
   }
-  if (!options.OnlineGame && options.DuplicateMode && !options.ComputerThinksAfterHuman) WaitForComputer();
+  if (!options.OnlineGame && options.DuplicateMode && !options.ComputerThinksAfterHuman) {
+    WaitForComputer();
+    // The window's events run during the wait: a time-out there may have
+    // ended this round already.
+    if (RoundTableWaits() || state.GameOver) return;
+  }
   if (!options.DuplicateMode && state.CurrentSeat != state.LocalSeat) {
     view_->ShowMessage(Text("Notturn"));
     return;
   }
   state.CurrentSeat = state.LocalSeat;
-  if (!board.At(rules.StartColumn, rules.StartRow).Occupied) {
+  if (!StartSquareOccupied()) {
     view_->ShowMessage(Text("CaseCentrale"));
     return;
   }
@@ -108,7 +122,7 @@ bool Game::ValidateMove() {
       for (int k = 0; k < 4; ++k)
         if (Board::Inside(nx[k], ny[k]) && board.At(nx[k], ny[k]).Occupied && board.At(nx[k], ny[k]).Fixed)
           p.connected = true;
-      if (state.MovesPlayed == 0 && board.At(rules.StartColumn, rules.StartRow).Occupied) p.connected = true;
+      if (state.MovesPlayed == 0 && StartSquareOccupied()) p.connected = true;
       p.lastX = x;
       p.lastY = y;
       prevDir = p.dir;

@@ -18,7 +18,7 @@ void Game::SquareAtPixel(int left, int top, int& column, int& row) {
 }
 
 bool Game::LayTile(int tile, int column, int row) {
-  if (!Board::Inside(column, row)) return false;
+  if (!Board::Inside(column, row) || RoundTableWaits()) return false;
   BoardCell& c = board.At(column, row);
   if (c.Occupied || c.Fixed) return false;
   RackTile& t = tiles[tile];
@@ -63,6 +63,10 @@ int Game::TileAtHome(int left) const {
 
 void Game::lettreMouseUp(int tile, int left, int top) {
   if (tile < 1 || tile > 7) return;
+  if (RoundTableWaits()) {
+    view_->Changed(kViewRack);  // the dragged tile goes back where it was
+    return;
+  }
   RackTile& t = tiles[tile];
   const bool fromBoard = t.OnBoard();
   const int fromLeft = t.Left, fromTop = t.Top;
@@ -100,7 +104,7 @@ void Game::lettreMouseUp(int tile, int left, int top) {
 }
 
 bool Game::PlaceByArrow(int tile, int dx, int dy) {
-  if (state.KeyColumn == 0 || tile < 1 || tile > 7) return false;
+  if (state.KeyColumn == 0 || tile < 1 || tile > 7 || RoundTableWaits()) return false;
   int x = state.KeyColumn, y = state.KeyRow;
   do {
     x += dx;
@@ -112,6 +116,7 @@ bool Game::PlaceByArrow(int tile, int dx, int dy) {
 }
 
 void Game::shufflebtnClick() {
+  if (RoundTableWaits()) return;
   random_.Reseed();
   for (int i = 1; i <= 7; ++i) std::swap(rackHome[i], rackHome[random_.Uniform(6) + 1]);
   for (int i = 1; i <= 7; ++i)
@@ -121,7 +126,7 @@ void Game::shufflebtnClick() {
 
 void Game::SetBlankLetter(int tile, char letter) {
   RackTile& t = tiles[tile];
-  if (!t.IsBlank()) return;
+  if (!t.IsBlank() || RoundTableWaits()) return;
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   if (letter < 'A' || letter > 'Z') return;
   t.BlankLetter = letter;

@@ -33,6 +33,7 @@ void Game::CommitMove() {
   state.GameOver = false;
   if (options.DuplicateMode && options.DuplicateDrawRules) ApplyDrawRules();
   if (TilesInRack() == 0) state.GameOver = true;
+  if (localDuplicate && round.Ended()) state.GameOver = true;
   view_->Changed(kViewBag | kViewScores);
   if (localDuplicate) ShowRoundTable();
   if (state.GameOver) {
@@ -47,7 +48,8 @@ void Game::CommitMove() {
 // bag refills the slot when it can.
 void Game::RefillTile(RackTile& t) {
   int seat = state.CurrentSeat;
-  bool computerSeat = !options.OnlineGame && seat > 1 && seat <= kMaxSeats;
+  // Every seat of a duplicate game plays the common rack: it is the one refilled.
+  bool computerSeat = !options.OnlineGame && !options.DuplicateMode && seat > 1 && seat <= kMaxSeats;
   if (computerSeat) {
     std::string& rack = state.RackText[seat];
     char letter = t.IsBlank() ? '*' : static_cast<char>('A' + t.Code);

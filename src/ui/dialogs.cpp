@@ -109,6 +109,8 @@ RoundTableWindow::RoundTableWindow(const Game& game, const RoundTable& table, st
     : BackgroundDialog(parent) {
   setObjectName(QStringLiteral("duplicatefrm"));
   setWindowTitle(Q(game.Text("duplicfrm")));
+  // The game waits for its button: the main window takes no command meanwhile.
+  setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* column = new QVBoxLayout(this);
   auto* grid = new QTableWidget(static_cast<int>(table.Rows.size()), 4, this);

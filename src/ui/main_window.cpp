@@ -288,7 +288,7 @@ void MainWindow::RefreshScores() {
     l->setVisible(rackCaptionShown_[static_cast<std::size_t>(n)] && n <= s.PlayerCount && s.GameRunning &&
                   !game_->options.OnlineGame);
   }
-  c_.maxscore->setText(QString::fromStdString(game_->MaxScoreText));
+  c_.maxscore->setText(QString::fromStdString(game_->round.MaxScoreText()));
   c_.maxscore->setVisible(game_->options.DuplicateMode && s.GameRunning);
 }
 

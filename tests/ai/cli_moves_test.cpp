@@ -130,5 +130,19 @@ TEST_F(MovesCommandTest, SelfPlayPlaysWholeGamesTheSameWayForTheSameSeed) {
     EXPECT_NE(Run("selfplay", "synthetic.mbd", bad).exitCode, 0) << bad;
 }
 
+TEST_F(MovesCommandTest, SelfPlayPlaysDuplicateRoundsToTheEnd) {
+  const auto bytes = TScrabbleDictionary::Encode(BuildWordGraph(test::SyntheticWords(3)));
+  std::ofstream(dir_ / "synthetic.mbd", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const std::string args = "--games 3 --seed 5 --levels 6,10 --duplicate";
+  const Outcome first = Run("selfplay", "synthetic.mbd", args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const Outcome again = Run("selfplay", "synthetic.mbd", args);
+  auto scores = [](const std::string& out) { return out.substr(0, out.find("mean search time")); };
+  EXPECT_EQ(scores(first.out), scores(again.out));
+  for (const char* line : {"game 1:", "game 3:", "  max "}) EXPECT_NE(first.out.find(line), std::string::npos) << line;
+  EXPECT_EQ(Run("selfplay", "synthetic.mbd", "--games 1 --seats 3 --duplicate").exitCode, 2);
+}
+
 }  // namespace
 }  // namespace mobrix

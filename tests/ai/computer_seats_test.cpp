@@ -56,14 +56,14 @@ class ComputerSeatsTest : public test::GameFixture {
     game->SetComputerLevel(2, 10);
     EXPECT_TRUE(game->NewGame());
     for (int round = 0; round < 100 && !game->state.GameOver; ++round) {
-      EXPECT_FALSE(game->RoundTableOpen);
+      EXPECT_FALSE(game->round.TableOpen());
       PersonTurn(4);
       EXPECT_EQ(game->CheckTileConservation(), "") << "round " << round;
-      EXPECT_EQ(game->RoundTableOpen, !game->state.GameOver);
+      EXPECT_EQ(game->round.TableOpen(), !game->state.GameOver);
       game->StartNextRound();
     }
     EXPECT_TRUE(game->state.GameOver);
-    return {game->state.Seats[1].Score, game->state.Seats[2].Score, game->MaxTotal, game->state.MoveList};
+    return {game->state.Seats[1].Score, game->state.Seats[2].Score, game->round.MaxTotal(), game->state.MoveList};
   }
 
   std::unique_ptr<ComputerSeats> seats;
@@ -120,6 +120,74 @@ TEST_F(ComputerSeatsTest, ARoundSearchLeftByANewGameChangesNothingInIt) {
   EXPECT_EQ(game->state.RackText[2], rack2);
   EXPECT_EQ(game->state.MoveList, moveList);
   EXPECT_EQ(game->CheckTileConservation(), "");
+}
+
+// The window's events run while the person's Play waits for the round's
+// search; a time-out among them plays the round (a pass) and waits again
+// from inside the first wait.
+TEST_F(ComputerSeatsTest, ATimeOutDuringTheWaitForTheSearchEndsTheRoundOnce) {
+  game->options.DuplicateMode = true;
+  game->options.ClockOn = true;
+  game->options.ClockTimeMs = 1000;
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());  // the round's search starts on its thread
+  int pumps = 0;
+  seats->processEvents = [&] {
+    if (pumps++ == 0) game->ClockTick();  // the last second runs out
+  };
+  game->btnvaliderClick();
+  EXPECT_GE(pumps, 1);
+  EXPECT_EQ(view.messages.front(), game->Text("tempsecoule"));
+  EXPECT_TRUE(game->round.TableOpen() || game->state.GameOver);
+  EXPECT_EQ(game->state.Seats[1].Score, 0);
+  EXPECT_EQ(game->round.Rows().front().Word, "---");
+  EXPECT_EQ(game->CheckTileConservation(), "");
+  const auto separators = std::count(game->state.MoveList.begin(), game->state.MoveList.end(), kSeparatorLine);
+  EXPECT_EQ(separators, 1);  // one round, entered once
+}
+
+TEST_F(ComputerSeatsTest, AWaitFromInsideTheWaitJoinsTheSearchOnce) {
+  game->options.DuplicateMode = true;
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());
+  game->DuplicateComputerMove = CandidateMove{};
+  int pumps = 0;
+  seats->processEvents = [&] {
+    if (pumps++ == 0) seats->WaitForRoundSearch();
+  };
+  seats->WaitForRoundSearch();
+  EXPECT_GE(pumps, 1);
+  EXPECT_GT(game->DuplicateComputerMove.Score, 0);
+  seats->WaitForRoundSearch();  // nothing left to wait for
+}
+
+// Seat 2's level applies to the duplicate computer, and the scratch seat's
+// strategy flag: with the strategy, a best move laying Z gives way to the
+// best one without it.
+TEST_F(ComputerSeatsTest, TheDuplicateComputerUsesTheScratchSeatsStrategy) {
+  game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph({"zo", "boat", "oat", "at"})));
+  game->options.DuplicateMode = true;
+  game->options.ComputerThinksAfterHuman = true;
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());
+  const std::string rack = "ZOBATCD";
+  for (int i = 1; i <= 7; ++i) {
+    game->tiles[i].Code = static_cast<std::uint8_t>(rack[i - 1] - 'A');
+    game->tiles[i].Visible = true;
+    game->tiles[i].EmptySlot = false;
+  }
+  game->options.ComputerLevelIndex[2] = 0;
+  const struct {
+    bool seat2, scratch;
+    std::string played;
+  } cases[] = {{true, false, "zo"}, {false, true, "boat"}};
+  for (const auto& c : cases) {
+    game->options.AdvancedStrategy[2] = c.seat2;
+    game->options.AdvancedStrategy[kScratchSeat] = c.scratch;
+    seats->SearchRoundNow(game->board);
+    EXPECT_EQ(game->ComputerMove.LetterText(), "zo");
+    EXPECT_EQ(game->DuplicateComputerMove.LetterText(), c.played) << "seat 2 " << c.seat2;
+  }
 }
 
 class DuplicateGameTest : public ComputerSeatsTest, public testing::WithParamInterface<bool> {};

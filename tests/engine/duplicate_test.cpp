@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "play_fixture.h"
 #include "scripted_computer.h"
@@ -56,12 +58,12 @@ TEST_F(DuplicateTest, TheBetterComputerMoveIsLaidAndMaxCountsTheBest) {
   EXPECT_EQ(computer.waits, 1);
   EXPECT_EQ(game->state.Seats[1].Score, 6);
   EXPECT_EQ(game->state.Seats[2].Score, 16);
-  EXPECT_EQ(game->MaxTotal, 20);
-  EXPECT_EQ(game->MaxScoreText, game->Text("coupsjoues") + "2 Max: 20");
+  EXPECT_EQ(game->round.MaxTotal(), 20);
+  EXPECT_EQ(game->round.MaxScoreText(), game->Text("coupsjoues") + "2 Max: 20");
   EXPECT_EQ(game->board.At(10, 9).Shown, 'o');
   EXPECT_EQ(game->board.At(10, 9).Fixed, 1);
   EXPECT_EQ(game->state.MovesPlayed, 2);
-  EXPECT_TRUE(game->RoundTableOpen);
+  EXPECT_TRUE(game->round.TableOpen());
   for (int i : {1, 2}) EXPECT_FALSE(game->tiles[i].Visible) << i;  // new tiles hidden until the next round
   std::vector<std::string> want = {"CPU           SO             10H    16",
                                    "Ann           MERS           H7      6", kSeparatorLine};
@@ -87,7 +89,7 @@ TEST_F(DuplicateTest, ABetterPersonKeepsTheirMove) {
   game->LayTile(2, 10, 9);  // SO down, 8 with MERS
   game->btnvaliderClick();
   EXPECT_EQ(game->board.At(10, 9).Shown, 'o');
-  EXPECT_EQ(game->MaxTotal, 6);
+  EXPECT_EQ(game->round.MaxTotal(), 6);
   EXPECT_GT(game->state.Seats[1].Score, game->state.Seats[2].Score);
 }
 
@@ -99,7 +101,7 @@ TEST_F(DuplicateTest, AVoidRoundIsDrawnAgainAndNotCounted) {
   game->btnpasserClick();  // final at once in duplicate
   EXPECT_EQ(view.messages.back(), game->Text("retirage"));
   EXPECT_EQ(game->state.MovesPlayed, 1);
-  EXPECT_EQ(game->MaxTotal, 0);
+  EXPECT_EQ(game->round.MaxTotal(), 0);
   EXPECT_FALSE(game->state.ExchangeMode);
   EXPECT_NE(Rack(), before);
   EXPECT_EQ(game->state.MoveList[1].substr(0, 17), "Ann           ---");
@@ -116,7 +118,7 @@ TEST_F(DuplicateTest, ATimeOutEntersNothingForThePersonAndEndsTheRound) {
   EXPECT_EQ(game->state.Seats[1].Score, 0);  // the S laid went back: the entry is empty
   EXPECT_EQ(game->state.Seats[2].Score, 16);
   EXPECT_EQ(game->board.At(10, 9).Shown, 'o');
-  EXPECT_TRUE(game->RoundTableOpen);
+  EXPECT_TRUE(game->round.TableOpen());
   EXPECT_EQ(game->state.MoveList[1].substr(0, 17), "Ann           ---");
   game->StartNextRound();  // the clock starts again with the full time
   EXPECT_TRUE(game->state.TimerOn);
@@ -142,7 +144,7 @@ TEST_F(DuplicateTest, DrawRulesRedrawARackShortOfVowels) {
   for (const auto& e : game->bag) all += kRackAlphabet[e.Code];
   std::sort(all.begin(), all.end());
   EXPECT_TRUE(game->ApplyDrawRules());
-  EXPECT_TRUE(game->RedrawHappened);
+  EXPECT_TRUE(game->round.RedrawHappened());
   int vowels = 0;
   for (char c : Rack()) vowels += std::string("AEIOUY").find(c) != std::string::npos;
   EXPECT_GE(vowels, 2);
@@ -168,8 +170,170 @@ TEST_F(DuplicateTest, AfterRoundFifteenOneVowelIsEnough) {
   game->state.MovesPlayed = 16;
   std::string before = Rack();
   EXPECT_TRUE(game->ApplyDrawRules());
-  EXPECT_FALSE(game->RedrawHappened);
+  EXPECT_FALSE(game->round.RedrawHappened());
   EXPECT_EQ(Rack(), before);
+}
+
+TEST_F(DuplicateTest, ANewGameStartsTheRoundsAfresh) {
+  computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
+  game->LayTile(1, 10, 8);
+  game->btnvaliderClick();
+  game->round.NoteRedraw();
+  ASSERT_TRUE(game->round.TableOpen());
+  ASSERT_EQ(game->round.MaxTotal(), 20);
+  ASSERT_TRUE(game->NewGame());
+  EXPECT_EQ(game->round.MaxTotal(), 0);
+  EXPECT_EQ(game->round.MaxScoreText(), game->Text("coupsjoues") + "0 Max: 0");
+  EXPECT_FALSE(game->round.TableOpen());
+  EXPECT_FALSE(game->round.RedrawHappened());
+  EXPECT_EQ(game->state.CurrentSeat, 1);
+  view.messages.clear();
+  game->StartNextRound();  // no table waits: nothing to start, no stale redraw notice
+  EXPECT_TRUE(view.messages.empty());
+  // The first round of the new game adds to a Max of 0.
+  computer.rounds = {{Move("so", 10, 8, true, 12), Move("so", 10, 8, true, 12)}};
+  game->btnpasserClick();
+  EXPECT_EQ(game->round.MaxTotal(), 12);
+  EXPECT_EQ(game->round.MaxScoreText(), game->Text("coupsjoues") + "1 Max: 12");
+}
+
+// Everything a command could change while the round table waits.
+using TileFacts = std::tuple<std::uint8_t, char, bool, bool, int, int, bool>;
+struct Snapshot {
+  Board board;
+  std::vector<TileFacts> tiles;
+  std::array<int, 8> rackHome;
+  std::int32_t person, computer, max;
+  std::uint16_t moves;
+  std::vector<std::string> moveList;
+  bool exchangeMode;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const Game& g) {
+  Snapshot s{g.board, {}, g.rackHome, g.state.Seats[1].Score, g.state.Seats[2].Score, g.round.MaxTotal(),
+             g.state.MovesPlayed, g.state.MoveList, g.state.ExchangeMode};
+  for (const RackTile& t : g.tiles) s.tiles.emplace_back(t.Code, t.BlankLetter, t.Visible, t.EmptySlot, t.Left, t.Top, t.Selected);
+  return s;
+}
+
+TEST_F(DuplicateTest, NoCommandRunsWhileTheRoundTableWaits) {
+  computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
+  game->LayTile(1, 10, 8);
+  game->btnvaliderClick();
+  ASSERT_TRUE(game->round.TableOpen());
+  // A second round the computer would play if asked: none may start.
+  computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
+  game->tiles[3].Code = kBlankCode;
+  const struct {
+    const char* name;
+    std::function<void(Game&)> command;
+  } commands[] = {
+      {"Play", [](Game& g) { g.btnvaliderClick(); }},
+      {"Pass", [](Game& g) { g.btnpasserClick(); }},
+      {"Pass twice", [](Game& g) { g.btnpasserClick(), g.btnpasserClick(); }},
+      {"Cancel", [](Game& g) { g.btnannulerClick(); }},
+      {"drop on the board", [](Game& g) { g.lettreMouseUp(1, SquareLeft(11), SquareTop(8)); }},
+      {"drop on the rack", [](Game& g) { g.lettreMouseUp(1, g.rackHome[5], kRackTop); }},
+      {"lay", [](Game& g) { g.LayTile(2, 11, 8); }},
+      {"arrow", [](Game& g) { g.PlaceByArrow(2, 1, 0); }},
+      {"shuffle", [](Game& g) { g.shufflebtnClick(); }},
+      {"mark for exchange", [](Game& g) { g.lettre1Click(1); }},
+      {"blank letter", [](Game& g) { g.SetBlankLetter(3, 'E'); }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    const Snapshot before = Take(*game);
+    const int waits = computer.waits;
+    c.command(*game);
+    EXPECT_TRUE(Take(*game) == before);
+    EXPECT_EQ(computer.waits, waits);
+    EXPECT_TRUE(game->round.TableOpen());
+  }
+  EXPECT_EQ(view.LastMessage(), game->Text("enattente"));
+  game->StartNextRound();
+  EXPECT_FALSE(game->round.TableOpen());
+}
+
+struct EndCase {
+  const char* name;
+  std::string rack, bag;
+  bool drawRules;
+  const char* reason;
+};
+
+class DuplicateEndTest : public DuplicateTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(DuplicateEndTest, TheEndOfTheRoundsIsExplainedInTheMoveList) {
+  const EndCase& c = GetParam();
+  game->options.DuplicateDrawRules = c.drawRules;
+  game->bag.clear();
+  for (char l : c.bag) game->bag.push_back({static_cast<std::uint8_t>(l - 'A'), 0});
+  SetRack(c.rack);
+  CandidateMove none;
+  for (int i = 0; i < 5; ++i) none.Letters[i] = '-';
+  if (c.drawRules) computer.rounds = {{Move("bc", 10, 8, true, 9), Move("bc", 10, 8, true, 9)}};
+  else computer.rounds = {{test::NoMove(), none}};
+  game->btnpasserClick();
+  EXPECT_TRUE(game->state.GameOver);
+  EXPECT_EQ(game->state.MoveList.back(), game->Text(c.reason));
+  EXPECT_EQ(view.gameOvers.size(), 1u);
+  EXPECT_FALSE(game->round.TableOpen());
+  EXPECT_EQ(std::count(view.messages.begin(), view.messages.end(), game->Text("retirage")), 0);
+}
+
+// The computer plays its move with consonants only and the refill finds no vowel.
+INSTANTIATE_TEST_SUITE_P(Cases, DuplicateEndTest,
+                         testing::Values(EndCase{"NoLegalDraw", "BCDFGHJ", "KLMNP", true, "plusdetirage"},
+                                         EndCase{"VoidWithAnEmptyBag", "SOERTAL", "", false, "plusdecoup"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Tools play without language files: the game still ends.
+TEST_F(DuplicateTest, AVoidRoundWithAnEmptyBagEndsTheGameWithoutTexts) {
+  game->texts = TextStore{};
+  game->bag.clear();
+  CandidateMove none;
+  for (int i = 0; i < 5; ++i) none.Letters[i] = '-';
+  computer.rounds = {{test::NoMove(), none}};
+  game->btnpasserClick();
+  EXPECT_TRUE(game->state.GameOver);
+}
+
+// Redraws that never give anybody a move: the tiles left cannot make a word.
+TEST_F(DuplicateTest, VoidRoundsInARowEndTheGame) {
+  CandidateMove none;
+  for (int i = 0; i < 5; ++i) none.Letters[i] = '-';
+  int rounds = 0;
+  for (; rounds < 50 && !game->state.GameOver; ++rounds) {
+    computer.rounds = {{test::NoMove(), none}};
+    game->btnpasserClick();
+    game->StartNextRound();
+  }
+  EXPECT_TRUE(game->state.GameOver);
+  EXPECT_EQ(rounds, 10);
+  EXPECT_EQ(game->state.MoveList.back(), game->Text("plusdecoup"));
+  EXPECT_EQ(game->state.MovesPlayed, 1);
+}
+
+TEST_F(DuplicateTest, APlayedRoundStartsTheCountOfVoidRoundsAgain) {
+  CandidateMove none;
+  for (int i = 0; i < 5; ++i) none.Letters[i] = '-';
+  for (int round = 0; round < 15; ++round) {
+    if (round == 8) computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
+    else computer.rounds = {{test::NoMove(), none}};
+    game->btnpasserClick();
+    game->StartNextRound();
+  }
+  EXPECT_FALSE(game->state.GameOver);
+}
+
+TEST_F(DuplicateTest, TheScratchSeatIsNeverRefilledFromTheCommonBag) {
+  game->state.CurrentSeat = 2;  // left there by anything but the person's Play
+  computer.rounds = {{Move("so", 10, 8, true, 20), Move("so", 10, 8, true, 16)}};
+  game->btnpasserClick();
+  EXPECT_EQ(game->board.At(10, 9).Shown, 'o');
+  for (int i = 1; i <= 7; ++i) EXPECT_FALSE(game->tiles[i].EmptySlot) << i;
+  EXPECT_EQ(game->state.TilesDrawn, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "game_fixture.h"
 
@@ -135,6 +136,85 @@ TEST_F(NewGameTest, RandomWallsAvoidTheStartSquareAndAreClearedByTheNextGame) {
   ASSERT_TRUE(game->NewGame());
   EXPECT_EQ(game->board.At(1, 1).Kind, Red);
   EXPECT_EQ(game->board.At(1, 1).Fixed, 0);
+  EXPECT_EQ(game->board.At(1, 1).Shown, ' ');  // the wall's mark would travel in saved games
+}
+
+// A local duplicate game is played from the person's seat whatever the
+// first-move draw of a standard game would have given.
+class DuplicateFirstSeat : public GameFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(DuplicateFirstSeat, TheCurrentSeatIsThePersons) {
+  Seats(2);
+  game->options.DuplicateMode = true;
+  ASSERT_TRUE(game->LoadRuleSet());
+  int tiles = 0;
+  for (int code = 0; code < 27; ++code) tiles += code == kBlankCode ? 2 : game->rules.LetterCount[code];
+  random.script.assign(static_cast<std::size_t>(tiles), 0);  // the bag's keys
+  random.script.push_back(GetParam());                       // a draw for the first move, if one were made
+  ASSERT_TRUE(game->NewGame());
+  EXPECT_EQ(game->state.CurrentSeat, 1);
+  EXPECT_TRUE(view.messages.empty());  // nobody wins a draw
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, DuplicateFirstSeat, testing::Values(0, 1));
+
+// What a new game must not touch when it fails.
+struct Shown {
+  bool running, over;
+  Board board;
+  std::vector<std::uint8_t> bag;
+  std::vector<std::tuple<std::uint8_t, bool, bool>> rack;
+  int drawn;
+  std::vector<std::string> moveList;
+  std::uint8_t seat;
+  std::int32_t score;
+  RuleSet rules;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown Look(const Game& g) {
+  Shown s{g.state.GameRunning, g.state.GameOver, g.board, {}, {}, g.state.TilesDrawn, g.state.MoveList,
+          g.state.CurrentSeat, g.state.Seats[1].Score, g.rules};
+  for (const BagEntry& e : g.bag) s.bag.push_back(e.Code);
+  for (int i = 1; i <= 7; ++i) s.rack.emplace_back(g.tiles[i].Code, g.tiles[i].Visible, g.tiles[i].EmptySlot);
+  return s;
+}
+
+void WriteBadConfig(const std::filesystem::path& root) {
+  std::ifstream in(root / "configs" / "english.cfg", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  text.replace(text.find("K=1,5"), 5, "K=1,x");
+  std::ofstream(root / "configs" / "bad.cfg", std::ios::binary) << text;
+}
+
+TEST_F(NewGameTest, AFailedNewGameLeavesTheGameOnScreenAndSaysWhy) {
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());
+  game->state.MoveList.push_back("a move");
+  game->state.Seats[1].Score = 12;
+  const Shown before = Look(*game);
+  WriteBadConfig(root);
+  game->settings.Config = (root / "configs" / "bad.cfg").string();
+  view.messages.clear();
+  EXPECT_FALSE(game->NewGame());
+  EXPECT_TRUE(Look(*game) == before);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("line 26"), std::string::npos) << view.messages[0];
+}
+
+TEST_F(NewGameTest, WithoutAnyRuleSetPlayStaysInsideTheBoard) {
+  WriteBadConfig(root);
+  game->settings.Config = (root / "configs" / "bad.cfg").string();
+  EXPECT_FALSE(game->NewGame());
+  EXPECT_FALSE(game->state.GameRunning);
+  EXPECT_FALSE(game->StartSquareOccupied());  // no start square is known
+  // Even a game marked running (as a loaded one is) refuses the move.
+  game->state.GameRunning = true;
+  game->tiles[1] = RackTile{0, ' ', 1, true, false, false, 1, kRackHomeLeft[1]};
+  game->LayTile(1, 8, 8);
+  game->btnvaliderClick();
+  EXPECT_EQ(view.LastMessage(), game->Text("CaseCentrale"));
+  EXPECT_EQ(game->state.MovesPlayed, 0);
 }
 
 TEST_F(NewGameTest, MissingConfigFallsBackToTheLanguageDefault) {

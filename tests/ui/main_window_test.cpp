@@ -193,6 +193,7 @@ TEST_F(MainWindowGame, ADuplicateRoundShowsItsTableOverACoveredRack) {
   auto* table = window->findChild<ui::RoundTableWindow*>(QStringLiteral("duplicatefrm"));
   ASSERT_NE(table, nullptr);
   EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(table->windowModality(), Qt::WindowModal);  // the main window takes no command meanwhile
   EXPECT_TRUE(c().rackCover->isVisible());
   EXPECT_EQ(c().rackCover->text().toStdString(), game->Text("enattente"));
   EXPECT_EQ(c().maxscore->text().toStdString(), game->Text("coupsjoues") + "1 Max: 0");  // the computer's best
@@ -201,7 +202,7 @@ TEST_F(MainWindowGame, ADuplicateRoundShowsItsTableOverACoveredRack) {
 
   QTest::mouseClick(table->findChild<QToolButton*>(QStringLiteral("nextbtn")), Qt::LeftButton);
   EXPECT_FALSE(c().rackCover->isVisible());
-  EXPECT_FALSE(game->RoundTableOpen);
+  EXPECT_FALSE(game->round.TableOpen());
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(Tile(i)->isVisible(), !game->tiles[static_cast<std::size_t>(i)].EmptySlot) << i;
 }
 

@@ -7,7 +7,7 @@ inline constexpr const char kMovesUsage[] =
     "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] "
     "[--repeat N] [--reference]";
 inline constexpr const char kSelfPlayUsage[] =
-    "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...]";
+    "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...] [--duplicate]";
 
 int RunMoves(int argc, char** argv);
 int RunSelfPlay(int argc, char** argv);

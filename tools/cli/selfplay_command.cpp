@@ -27,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 struct SelfPlayOptions {
   std::string dict, config;
   int games = 1, seats = 2;
+  bool duplicate = false;  // rounds of the person against one computer
   std::uint32_t seed = 1;
   std::vector<int> levels;  // per seat 1..seats
 };
@@ -56,7 +57,7 @@ class TimedSeats : public ComputerPlayer {
 };
 
 SelfPlayOptions ParseArgs(int argc, char** argv) {
-  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}},
+  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}, {"--duplicate", false}},
                      kSelfPlayUsage);
   SelfPlayOptions o;
   o.dict = args.InputFile("--dict", "dictionary");
@@ -71,6 +72,7 @@ SelfPlayOptions ParseArgs(int argc, char** argv) {
     from = comma + 1;
   }
   o.levels.resize(static_cast<std::size_t>(o.seats), 10);
+  o.duplicate = args.Has("--duplicate");
   return o;
 }
 
@@ -111,6 +113,7 @@ class PersonDriver {
  private:
   void Pass() {
     game_.btnpasserClick();
+    if (game_.options.DuplicateMode) return;  // a duplicate pass is final at once
     if (game_.BagLeft() >= 7)
       for (int t = 1; t <= 7; ++t) game_.lettre1Click(t);
     game_.btnpasserClick();
@@ -122,12 +125,28 @@ class PersonDriver {
   bool graphLoaded_ = false;
 };
 
+// A duplicate round ends with its table, or with the game; the table's
+// button starts the next round.
+bool EndRound(Game& game) {
+  if (game.state.GameOver) return true;
+  if (!game.round.TableOpen()) {
+    std::cerr << "selfplay: a duplicate round ended without its table\n";
+    return false;
+  }
+  game.StartNextRound();
+  return true;
+}
+
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
 
 int RunSelfPlay(int argc, char** argv) {
   const SelfPlayOptions o = ParseArgs(argc, argv);
+  if (o.duplicate && o.seats != 2) {
+    std::cerr << "selfplay: --duplicate plays one person against one computer (--seats 2)\n";
+    return 2;
+  }
   MessageView view;
   StdRandom random(o.seed);
   SystemTime time;
@@ -148,6 +167,7 @@ int RunSelfPlay(int argc, char** argv) {
   game.settings.Path = config.parent_path().parent_path();
   game.settings.PlayerName = "Seat1";
   game.state.PlayerCount = o.seats;
+  game.options.DuplicateMode = o.duplicate;
   for (int s = 2; s <= o.seats; ++s) game.options.ComputerLevelIndex[s] = static_cast<std::uint8_t>(10 - o.levels[s - 1]);
   ComputerSeats seats(game);
   TimedSeats timed(seats, game);
@@ -168,6 +188,7 @@ int RunSelfPlay(int argc, char** argv) {
       }
       person.PlayTurn();
       if (broken.empty()) broken = game.CheckTileConservation();
+      if (o.duplicate && broken.empty() && !EndRound(game)) return 1;
     }
     if (!broken.empty()) {
       std::cerr << "selfplay: game " << g << ": tiles not conserved: " << broken << "\n";
@@ -182,7 +203,9 @@ int RunSelfPlay(int argc, char** argv) {
       std::cout << " " << game.state.Seats[s].Score;
       totals[static_cast<std::size_t>(s)] += game.state.Seats[s].Score;
     }
-    std::cout << "  moves " << game.state.MovesPlayed << "\n";
+    std::cout << "  moves " << game.state.MovesPlayed;
+    if (o.duplicate) std::cout << "  max " << game.round.MaxTotal();
+    std::cout << "\n";
   }
   std::cout << "mean score:";
   for (int s = 1; s <= o.seats; ++s) std::cout << " " << std::fixed << std::setprecision(1) << totals[s] / o.games;

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/board.h"
 #include "mobrix/engine/candidate.h"
+#include "mobrix/engine/duplicate_round.h"
 #include "mobrix/engine/options.h"
 #include "mobrix/engine/rules.h"
 #include "mobrix/engine/services.h"
@@ -94,6 +96,10 @@ class Game {
   // into the rule set and the board's square kinds. On a malformed file the
   // error is shown and nothing changes; returns false.
   bool LoadRuleSet();
+  // The same file read without changing anything: the error is shown and
+  // nothing is returned when it cannot be used.
+  std::optional<RuleSetFile> ReadRuleSet();
+  void ApplyRuleSet(const RuleSetFile& file);
   void WriteRuleSetFile();
   bool MatchesDefaultRuleSet(bool writeOnly);
   void ComputeHighValueLetters();
@@ -130,9 +136,10 @@ class Game {
   void ExchangeWholeRack();
   void ShowRoundTable();
   RoundRow PersonRow(std::int32_t points) const;
-  std::vector<RoundRow> roundRows_;
-  std::string DuplicateListLine(const RoundRow& row) const;
   RoundRow ComputerRow() const;
+  void ResolveVoidRound();
+  void FillBag();
+  void ChooseFirstSeat();
   void DealLocalRack();
   void DealOtherSeats();
   void PlaceRandomWalls();
@@ -158,6 +165,7 @@ class Game {
   bool EvaluateAcross(int column, int row);
   bool EvaluateDown(int column, int row);
   bool CanPlayNow();
+  bool StartSquareOccupied() const;
   // Sums are 64-bit and a move's score is clamped to 32 bits, so that a rule
   // set that did not come from a checked file cannot wrap a score.
   void ScoreSquare(const BoardCell& cell, std::int64_t& sum, std::int64_t& wordFactor) const;
@@ -193,10 +201,9 @@ class Game {
   bool EverySeatOutOfTime() const;
 
   // --- duplicate rounds ---
-  std::int32_t MaxTotal = 0;
-  bool RedrawHappened = false;
-  bool RoundTableOpen = false;  // the rack is covered until its button is pressed
-  std::string MaxScoreText;     // the "maxscore" label
+  DuplicateRound round;
+  // The round table is open: the game's commands wait for its button.
+  bool RoundTableWaits() const { return round.TableOpen(); }
   // Waits for the background search of the round, if one is running.
   void WaitForComputer();
   void ResolveLocalRound();

@@ -39,7 +39,7 @@ class RulesWindow : public BackgroundDialog {
 };
 
 // "duplicatefrm": the entries of a duplicate round; its button starts the
-// next round. It does not wait.
+// next round. It is modal to the main window but does not block the caller.
 class RoundTableWindow : public BackgroundDialog {
   Q_OBJECT
  public:
