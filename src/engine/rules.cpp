@@ -127,10 +127,6 @@ void ParseNumbers(const LineReader& in, RuleSet& r) {
   r.StartRow = static_cast<std::uint8_t>(in.Number(55, in.Line(55), 1, 15, "start row"));
 }
 
-}  // namespace
-
-namespace {
-
 std::string Range(long v, long lo, long hi) {
   return std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
 }
