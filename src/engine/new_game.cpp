@@ -151,8 +151,10 @@ void Game::AnnounceFirstSeat() {
   }
   // The draw picked the seat before the one that plays first.
   state.CurrentSeat = static_cast<std::uint8_t>(SeatAfter(state.CurrentSeat, state.FirstSeat));
-  view_->Changed(kViewTurn);
-  if (!options.DemoMode && !options.SoloGame) view_->ShowMessage(SeatName(state.CurrentSeat) + Text("gagnetirage"));
+  if (!options.DemoMode && !options.SoloGame) {
+    view_->Changed(kViewTurn);
+    view_->ShowMessage(SeatName(state.CurrentSeat) + Text("gagnetirage"));
+  }
   BeginTurn();
 }
 
