@@ -104,7 +104,14 @@ void Game::TimeOut() {
     if (!options.BlitzMode) NextSeat();
     return;
   }
+  // The seat is skipped from now on: the move list says why.
+  if (options.WholeGameClock) ListOutOfTime(state.CurrentSeat);
   NextSeat();
+}
+
+void Game::ListOutOfTime(int seat) {
+  AppendMoveList(SeatName(seat) + Text("toomuchtime"));
+  AppendMoveList(kSeparatorLine);
 }
 
 bool Game::EverySeatOutOfTime() const {
@@ -136,6 +143,7 @@ void Game::ChargeThinkingTime() {
   state.SeatClocks[seat] = static_cast<std::int32_t>(left);
   state.ClockLabel[seat] = left > 0 ? TimeText(state.SeatClocks[seat]) : kOutOfTime;
   view_->Changed(kViewClock);
+  if (left == 0) ListOutOfTime(seat);
 }
 
 bool Game::MaybeEndByClocks() {

@@ -91,6 +91,9 @@ TEST_F(TurnClock, AWholeGameClockSkipsASeatOutOfTimeAndEndsTheGame) {
   EXPECT_TRUE(computer.turns.empty());
   EXPECT_EQ(game->state.ClockLabel[1], kOutOfTime);
   EXPECT_EQ(game->state.ClockLabel[2], kOutOfTime);
+  const auto& list = game->state.MoveList;
+  for (int seat : {1, 2})
+    EXPECT_EQ(std::count(list.begin(), list.end(), game->SeatName(seat) + game->Text("toomuchtime")), 1) << seat;
   EXPECT_TRUE(game->state.GameOver);
   EXPECT_EQ(view.gameOvers.size(), 1u);
   EXPECT_FALSE(game->state.TimerOn);

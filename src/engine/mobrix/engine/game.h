@@ -256,6 +256,7 @@ class Game {
   // The local clock counts only while the local seat has the turn (a local
   // duplicate round and blitz are everybody's turn).
   bool LocalClockMayRun() const;
+  void ListOutOfTime(int seat);
   void RunComputerTurns();
   bool inComputerTurn_ = false;
   std::uint32_t turnsBegun_ = 0;  // tells a question answered after a time-out
