@@ -50,8 +50,18 @@ void Game::StoreLocalRemainingTime() {
   view_->Changed(kViewClock);
 }
 
+bool Game::LocalClockMayRun() const {
+  if (options.OnlineGame || options.DuplicateMode || options.BlitzMode) return true;
+  return state.CurrentSeat == state.LocalSeat && !state.GameOver;
+}
+
 void Game::ClockTick() {
   if (!state.TimerOn) return;
+  if (!LocalClockMayRun()) {
+    // Another seat plays: the person's time is not theirs to lose.
+    StopClock();
+    return;
+  }
   state.TimerOn = false;  // a message box shown below must not let ticks overlap
   options.ClockRemainingMs -= 1000;
   state.ChronoRed = options.ClockRemainingMs <= 30000;
@@ -64,6 +74,10 @@ void Game::ClockTick() {
 }
 
 void Game::TimeOut() {
+  if (!LocalClockMayRun()) {
+    StopClock();
+    return;
+  }
   if (settings.SoundChrono) view_->PlaySound(Sound::Buzzer);
   StopClock();
   state.ChronoText = "00:00";
@@ -71,6 +85,8 @@ void Game::TimeOut() {
   state.SeatClocks[state.LocalSeat] = 0;
   view_->Changed(kViewClock);
   if (state.SpectatorMode) return;
+  // Tiles marked for an exchange go back on the rack, as with Cancel.
+  if (state.ExchangeMode) CancelExchange();
   TakeBackTiles();
   view_->ShowMessage(Text("tempsecoule"));
   if (options.DuplicateMode) {
@@ -88,7 +104,14 @@ void Game::TimeOut() {
     if (!options.BlitzMode) NextSeat();
     return;
   }
+  // The seat is skipped from now on: the move list says why.
+  if (options.WholeGameClock) ListOutOfTime(state.CurrentSeat);
   NextSeat();
+}
+
+void Game::ListOutOfTime(int seat) {
+  AppendMoveList(SeatName(seat) + Text("toomuchtime"));
+  AppendMoveList(kSeparatorLine);
 }
 
 bool Game::EverySeatOutOfTime() const {
@@ -109,12 +132,28 @@ int Game::SeatAfter(int seat, int wrapTo) const {
   return next;
 }
 
+// A computer's search is charged to its own budget; a budget used up puts
+// the seat out of time like a person's time-out.
 void Game::ChargeThinkingTime() {
   int seat = state.CurrentSeat;
-  if (seat < 1 || seat > kMaxSeats) return;
-  state.SeatClocks[seat] = std::max<std::int32_t>(0, state.SeatClocks[seat] - static_cast<std::int32_t>(lastThinkingMs));
-  state.ClockLabel[seat] = TimeText(state.SeatClocks[seat]);
+  lastThinkingMs = time_.NowMs() - searchStartMs;
+  searchStartMs = time_.NowMs();  // a refused move then passed is not charged twice
+  if (seat < 1 || seat > kMaxSeats || !options.WholeGameClock || !options.ClockOn || IsOutOfTime(seat)) return;
+  std::int64_t left = std::max<std::int64_t>(0, state.SeatClocks[seat] - std::max<std::int64_t>(0, lastThinkingMs));
+  state.SeatClocks[seat] = static_cast<std::int32_t>(left);
+  state.ClockLabel[seat] = left > 0 ? TimeText(state.SeatClocks[seat]) : kOutOfTime;
   view_->Changed(kViewClock);
+  if (left == 0) ListOutOfTime(seat);
+}
+
+bool Game::MaybeEndByClocks() {
+  if (options.OnlineGame || !options.WholeGameClock || !options.ClockOn || state.LocalSeat != 1) return false;
+  if (!EverySeatOutOfTime()) return false;
+  StopClock();
+  state.PassCount = static_cast<std::uint8_t>(2 * state.PlayerCount);
+  state.GameOver = true;
+  EndGame();
+  return true;
 }
 
 }  // namespace mobrix

@@ -4,7 +4,6 @@
 namespace mobrix {
 
 void Game::PlayComputerMove(const CandidateMove& move) {
-  lastThinkingMs = time_.NowMs() - searchStartMs;
   int x = move.Column, y = move.Row;
   const int dx = move.Direction == 0 ? 1 : 0, dy = move.Direction == 0 ? 0 : 1;
   for (int i = 8; i <= 14; ++i) tiles[i].Visible = false;
@@ -32,7 +31,7 @@ void Game::PlayComputerMove(const CandidateMove& move) {
   state.TilesLaid = move.TileCount;
   EvaluateOnly = false;
   QuietWords = false;
-  if (options.WholeGameClock && options.ClockOn) ChargeThinkingTime();
+  ChargeThinkingTime();
   std::uint16_t movesBefore = state.MovesPlayed;
   PlayMove();
   // The computer searches its own dictionary; should the players' dictionary

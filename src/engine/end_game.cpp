@@ -30,9 +30,38 @@ void Game::EndGame() {
       AppendMoveList(SeatName(out) + Text("receive") + std::to_string(value) + " pts " + Text("from") + SeatName(s));
     }
     AppendMoveList(Text("endgame"));
+  } else if (BagLeft() > 0) {
+    ExplainDuplicateEnd();
   }
   view_->Changed(kViewScores);
-  view_->ShowGameOver({Text("endgame"), Text("gameovermessage"), WinnerText()});
+  view_->ShowGameOver(GameOverTexts());
+}
+
+// Only the draw rules end a duplicate game with tiles in the bag: the
+// player is told so and sees the rack that could not be played.
+void Game::ExplainDuplicateEnd() {
+  std::string rack;
+  for (int i = 1; i <= 7; ++i) {
+    RackTile& t = tiles[i];
+    if (t.EmptySlot) continue;
+    if (!t.OnBoard()) t.Visible = true;
+    rack += kRackAlphabet[t.Code];
+  }
+  AppendMoveList(Text("nodrawleft"));
+  AppendMoveList(Text("lastrack") + rack + " (" + std::to_string(BagLeft()) + Text("tilesleft") + ")");
+  view_->Changed(kViewRack);
+}
+
+GameOverInfo Game::GameOverTexts() const {
+  GameOverInfo info{Text("endgame"), Text("gameovermessage"), WinnerText()};
+  if (options.DuplicateMode && BagLeft() > 0) info.Message = Text("nodrawleft") + "\n" + info.Message;
+  if (state.PlayerCount - state.FirstSeat + 1 == 1) {
+    // Alone, there is nobody to beat: the score is the result, whatever its sign.
+    const Seat& seat = state.Seats[state.FirstSeat];
+    info.Message = Text("gameoversolo");
+    info.Winner = seat.Name + Text("soloscore") + std::to_string(seat.Score) + " points";
+  }
+  return info;
 }
 
 std::string Game::WinnerText() const {

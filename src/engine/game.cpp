@@ -109,8 +109,8 @@ bool Game::SetComputerLevel(int seat, int level) {
   if (options.OnlineGame || options.TournamentNumber > 0) return false;
   if (seat < 2 || seat > kMaxSeats || level < 1 || level > 10) return false;
   options.ComputerLevelIndex[seat] = static_cast<std::uint8_t>(10 - level);
-  // The menu numbers the seat itself, where the new game numbered the computers.
-  state.Seats[seat].Name = ComputerSeatName(seat, seat);
+  // The seat keeps the computer number it was given at the new game.
+  state.Seats[seat].Name = ComputerSeatName(seat - 1, seat);
   view_->Changed(kViewScores);
   return true;
 }

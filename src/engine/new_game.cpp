@@ -68,17 +68,15 @@ bool Game::NewGame() {
     state.Seats[s].PlayedMark = false;
   }
   if (options.TournamentChosen) SaveChallengeFile();
-  if ((!options.OnlineGame && (state.CurrentSeat == 1 || options.DuplicateMode) && options.ClockOn) ||
-      options.BlitzMode)
-    StartTurnClock();
+  // A local game starts its clock once the first turn is handed over, so
+  // that no time runs under the announcement nor during a computer's turn.
+  if (options.BlitzMode) StartTurnClock();
   if (!options.OnlineGame && options.DuplicateMode && !options.ComputerThinksAfterHuman) StartDuplicateSearch();
   if (options.OnlineGame) SendGameToClients();
   if (options.BlitzMode) state.CurrentSeat = 1;
   view_->Changed(kViewAll);
-  // Every seat of a duplicate game plays every round: nobody draws for the first move.
-  if (options.OnlineGame || options.DuplicateMode) return true;
-  if (!options.DemoMode && !options.SoloGame) AnnounceFirstSeat();
-  NextSeat();
+  if (options.OnlineGame) return true;
+  AnnounceFirstSeat();
   return true;
 }
 
@@ -157,8 +155,21 @@ void Game::DealOtherSeats() {
 }
 
 void Game::AnnounceFirstSeat() {
-  int next = state.CurrentSeat >= state.PlayerCount ? state.FirstSeat : state.CurrentSeat + 1;
-  view_->ShowMessage(SeatName(next) + Text("gagnetirage"));
+  if (options.DuplicateMode) {
+    // Nobody plays first: every seat plays the same rack from the first round.
+    state.CurrentSeat = state.LocalSeat;
+    view_->Changed(kViewTurn);
+    view_->ShowMessage(Text("duplicatestart"));
+    if (options.ClockOn) StartTurnClock();
+    return;
+  }
+  // The draw picked the seat before the one that plays first.
+  state.CurrentSeat = static_cast<std::uint8_t>(SeatAfter(state.CurrentSeat, state.FirstSeat));
+  if (!options.DemoMode && !options.SoloGame) {
+    view_->Changed(kViewTurn);
+    view_->ShowMessage(SeatName(state.CurrentSeat) + Text("gagnetirage"));
+  }
+  BeginTurn();
 }
 
 }  // namespace mobrix

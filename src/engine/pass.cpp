@@ -25,7 +25,10 @@ void Game::btnpasserClick() {
     return;
   }
   if (!state.ExchangeMode) {
+    std::uint32_t turn = turnsBegun_;
     if (!view_->AskYesNo(Text("passconfirm"))) return;
+    // The clock may have run out while the question was open: that turn is over.
+    if (state.GameOver || turn != turnsBegun_) return;
     // A pass lays nothing: tiles put on the board this turn go back first.
     if (state.TilesLaid) TakeBackTiles();
     state.ExchangeMode = true;
@@ -34,19 +37,25 @@ void Game::btnpasserClick() {
       DuplicatePass();
       return;
     }
+    view_->Changed(kViewRack);  // the rack is locked until the second press
     view_->ShowMessage(Text("changelettres"));
   } else {
-    ++state.PassCount;
-    if (!options.BlitzMode) StopClock();
-    ExchangeTiles(1, 7);
-    if (options.OnlineGame && !options.BlitzMode) SendPass();
-    if (!options.BlitzMode) NextSeatAfterPass();
-    AppendMoveList(SeatName(state.LocalSeat) + Text("passturn"));
-    AppendMoveList(kSeparatorLine);
-    state.ExchangeMode = false;
+    FinishPass();
   }
   if (options.OnlineGame || MaybeEndByPasses()) return;
   if (state.CurrentSeat > 1) RunComputerTurns();
+}
+
+void Game::FinishPass() {
+  ++state.PassCount;
+  if (!options.BlitzMode) StopClock();
+  if (options.WholeGameClock && options.ClockOn && !options.BlitzMode) StoreLocalRemainingTime();
+  ExchangeTiles(1, 7);
+  state.ExchangeMode = false;
+  if (options.OnlineGame && !options.BlitzMode) SendPass();
+  AppendMoveList(SeatName(state.LocalSeat) + Text("passturn"));
+  AppendMoveList(kSeparatorLine);
+  if (!options.BlitzMode) NextSeatAfterPass();
 }
 
 // Every seat passed or exchanged twice in a row: the game ends.
@@ -92,13 +101,17 @@ void Game::ExchangeTiles(int first, int last) {
 void Game::btnannulerClick() {
   if (!state.GameRunning || state.GameOver || RoundTableWaits() || !CanPlayNow() || state.SpectatorMode) return;
   if (state.ExchangeMode) {
-    state.ExchangeMode = false;
-    state.ExchangeCount = 0;
-    for (int i = 1; i <= 7; ++i) tiles[i].Visible = !tiles[i].EmptySlot;
-    view_->Changed(kViewRack);
+    CancelExchange();
     return;
   }
   TakeBackTiles();
+}
+
+void Game::CancelExchange() {
+  state.ExchangeMode = false;
+  state.ExchangeCount = 0;
+  for (int i = 1; i <= 7; ++i) tiles[i].Visible = !tiles[i].EmptySlot;
+  view_->Changed(kViewRack);
 }
 
 void Game::TakeBackTiles() {
@@ -130,6 +143,7 @@ void Game::ComputerPasses(bool forAid) {
     return;
   }
   int seat = state.CurrentSeat;
+  ChargeThinkingTime();
   std::string& rack = state.RackText[seat];
   if (!options.DemoMode && BagLeft() > 0) {
     for (int i = 8; i <= 14; ++i) {

@@ -18,7 +18,8 @@ void Game::SquareAtPixel(int left, int top, int& column, int& row) {
 }
 
 bool Game::LayTile(int tile, int column, int row) {
-  if (!Board::Inside(column, row) || RoundTableWaits()) return false;
+  // Between the two presses of Pass the rack only marks tiles for the exchange.
+  if (state.ExchangeMode || !Board::Inside(column, row) || RoundTableWaits()) return false;
   BoardCell& c = board.At(column, row);
   if (c.Occupied || c.Fixed) return false;
   RackTile& t = tiles[tile];
@@ -68,6 +69,10 @@ void Game::lettreMouseUp(int tile, int left, int top) {
     return;
   }
   RackTile& t = tiles[tile];
+  if (state.ExchangeMode) {
+    view_->Changed(kViewRack);  // the tile goes back where the drag started
+    return;
+  }
   const bool fromBoard = t.OnBoard();
   const int fromLeft = t.Left, fromTop = t.Top;
   BoardCell before{};
@@ -104,7 +109,7 @@ void Game::lettreMouseUp(int tile, int left, int top) {
 }
 
 bool Game::PlaceByArrow(int tile, int dx, int dy) {
-  if (state.KeyColumn == 0 || tile < 1 || tile > 7 || RoundTableWaits()) return false;
+  if (state.ExchangeMode || state.KeyColumn == 0 || tile < 1 || tile > 7 || RoundTableWaits()) return false;
   int x = state.KeyColumn, y = state.KeyRow;
   do {
     x += dx;
@@ -140,7 +145,7 @@ void Game::SetBlankLetter(int tile, char letter) {
 }
 
 bool Game::JokerExchange(int tile, int column, int row) {
-  if (!options.JokerExchangeRule || !options.OnlineGame || options.DuplicateMode) return false;
+  if (!options.JokerExchangeRule || !options.OnlineGame || options.DuplicateMode || state.ExchangeMode) return false;
   if (state.CurrentSeat != state.LocalSeat || !Board::Inside(column, row)) return false;
   RackTile& t = tiles[tile];
   BoardCell& c = board.At(column, row);

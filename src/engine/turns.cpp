@@ -8,7 +8,9 @@ void Game::CommitMove() {
   state.KeyColumn = state.KeyRow = 0;
   if (!ApplyingRetainedMove && options.ClockOn && !options.BlitzMode) {
     StopClock();
-    StoreLocalRemainingTime();
+    // Only the local seat's own move stops its time; another seat's move
+    // must not overwrite it (nor clear an out-of-time mark).
+    if (state.CurrentSeat == state.LocalSeat || options.DuplicateMode) StoreLocalRemainingTime();
   }
   state.PassCount = 0;
   bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
@@ -76,7 +78,13 @@ void Game::RefillTile(RackTile& t) {
 }
 
 void Game::NextSeat() {
+  if (MaybeEndByClocks()) return;
   state.CurrentSeat = static_cast<std::uint8_t>(SeatAfter(state.CurrentSeat, state.FirstSeat));
+  BeginTurn();
+}
+
+void Game::BeginTurn() {
+  ++turnsBegun_;
   bool localTurn = state.CurrentSeat == state.LocalSeat;
   if (localTurn && settings.SoundTurn) view_->PlaySound(Sound::Next);
   view_->Changed(kViewTurn | kViewBoard);
@@ -89,13 +97,9 @@ void Game::NextSeat() {
 }
 
 void Game::NextSeatAfterPass() {
-  if (!options.OnlineGame && options.WholeGameClock && EverySeatOutOfTime() && state.LocalSeat == 1) {
-    state.PassCount = static_cast<std::uint8_t>(2 * state.PlayerCount);
-    state.GameOver = true;
-    EndGame();
-    return;
-  }
+  if (MaybeEndByClocks()) return;
   state.CurrentSeat = static_cast<std::uint8_t>(SeatAfter(state.CurrentSeat, 1));
+  ++turnsBegun_;
   view_->Changed(kViewTurn);
   bool localTurn = state.CurrentSeat == state.LocalSeat;
   if (localTurn && settings.SoundTurn) view_->PlaySound(Sound::Next);

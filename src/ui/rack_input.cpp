@@ -43,6 +43,11 @@ void MainWindow::TilePressed(TZuScrabble* tile, Qt::MouseButton button) {
   if (button != Qt::LeftButton && button != Qt::MiddleButton) return;
   int i = TileIndex(tile);
   if (game_->state.SpectatorMode || tile->Marked()) return;
+  if (game_->state.ExchangeMode) {
+    // Between the two presses of Pass a tile is only clicked (marked), never dragged.
+    tile->CancelDrag();
+    return;
+  }
   game_->tiles[static_cast<std::size_t>(i)].Selected = false;
   tile->SetSelected(false);
   int dx = 0, dy = 0;

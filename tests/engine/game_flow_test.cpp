@@ -1,83 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <fstream>
-#include <map>
 #include <optional>
 
-#include "game_fixture.h"
-#include "scripted_computer.h"
-#include "mobrix/dictionary/graph_builder.h"
+#include "game_flow_fixture.h"
 
 namespace mobrix {
 namespace {
 
-using test::ScriptedComputer;
-
-CandidateMove Across(const std::string& letters, int column, int row) {
-  CandidateMove m;
-  for (std::size_t i = 0; i < letters.size(); ++i) m.Letters[i] = letters[i];
-  m.TileCount = static_cast<std::uint8_t>(letters.size());
-  m.Column = static_cast<std::uint8_t>(column);
-  m.Row = static_cast<std::uint8_t>(row);
-  return m;
-}
-
-class GameFlow : public test::GameFixture {
- protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    game->validationDictionary =
-        std::make_unique<TScrabbleDictionary>(BuildWordGraph({"mer", "mers", "morsels", "so", "sol"}));
-    computer.game = game.get();
-    game->SetComputerPlayer(&computer);
-    game->settings.PlayerName = "Ann";
-    Seats(2);
-  }
-
-  // A rule set holding only these tiles (English values), dealt in the
-  // order given: the local rack first, then seat 2, then the bag.
-  void DealInOrder(const std::string& order) {
-    std::map<char, int> counts;
-    for (char c : order) ++counts[c];
-    auto cfg = root / "configs" / "english.cfg";
-    std::ifstream in(cfg, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      std::size_t p = text.find(std::string(1, letter) + "=");
-      text.replace(p + 2, text.find(',', p) - p - 2, std::to_string(counts[letter]));
-    }
-    text.replace(text.find("BLANC=2"), 7, "BLANC=0");
-    std::ofstream(cfg, std::ios::binary) << text;
-    // The bag is built letter by letter; each tile's key is its place in `order`.
-    std::map<char, std::vector<int>> places;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) places[order[i]].push_back(i);
-    for (auto& [letter, list] : places)
-      for (int p : list) random.script.push_back(p);
-    random.script.push_back(1);  // seat 2 "wins" the draw's pick, so seat 1 plays first
-  }
-
-  void LayFromRack(char letter, int column, int row) {
-    for (int i = 1; i <= 7; ++i) {
-      RackTile& t = game->tiles[i];
-      if (t.Visible && !t.OnBoard() && !t.EmptySlot && t.Code == letter - 'A') {
-        ASSERT_TRUE(game->LayTile(i, column, row));
-        return;
-      }
-    }
-    FAIL() << "no " << letter << " on the rack";
-  }
-
-  void Pass() {
-    game->btnpasserClick();
-    game->btnpasserClick();
-  }
-
-  void ExpectConserved() { EXPECT_EQ(game->CheckTileConservation(), ""); }
-
-  ScriptedComputer computer;
-};
+using test::Across;
+using test::GameFlow;
 
 TEST_F(GameFlow, EndsAfterEverySeatPassedTwice) {
   DealInOrder("MERSOLA" "SOLAMER" "TT");

@@ -10,11 +10,11 @@ namespace {
 
 TEST(TextStore, ReadsIdentifiersPerLanguage) {
   TextStore s;
-  s.LoadText(0, "# comment\r\nyes=Oui\r\ngameovermessage=La partie est terminée\\nFélicitation à\r\n");
+  s.LoadText(0, "# comment\r\nyes=Oui\r\ngameovermessage=La partie est terminée\\nFélicitations à\r\n");
   s.LoadText(1, "yes=Yes\n");
   EXPECT_EQ(s.Get(0, "yes"), "Oui");
   EXPECT_EQ(s.Get(1, "yes"), "Yes");
-  EXPECT_EQ(s.Get(0, "gameovermessage"), "La partie est terminée\nFélicitation à");
+  EXPECT_EQ(s.Get(0, "gameovermessage"), "La partie est terminée\nFélicitations à");
   EXPECT_EQ(s.Get(0, "Yes"), "");  // identifiers are case-sensitive
   s.SetMissingText("??");
   EXPECT_EQ(s.Get(1, "nothere"), "??");
@@ -81,6 +81,14 @@ TEST_F(LanguageFileTest, TheGameNamesTheLanguageFileItCouldNotLoad) {
   EXPECT_NE(error.find((root / "languages" / "francais.lnf").string()), std::string::npos) << error;
   EXPECT_EQ(error.find("english.lnf"), std::string::npos) << error;
   EXPECT_EQ(fresh.texts.Get(1, "yes"), "Yes");
+}
+
+TEST(TextStore, ShippedGameOverMessages) {
+  TextStore s;
+  ASSERT_TRUE(s.Load(0, std::string(MOBRIX_SOURCE_DIR) + "/data/languages/francais.lnf"));
+  ASSERT_TRUE(s.Load(1, std::string(MOBRIX_SOURCE_DIR) + "/data/languages/english.lnf"));
+  EXPECT_EQ(s.Get(0, "gameovermessage"), "La partie est terminée\nFélicitations à");
+  EXPECT_EQ(s.Get(1, "gameovermessage"), "The game is over\nCongratulations to");
 }
 
 }  // namespace

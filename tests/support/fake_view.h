@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,17 @@ class FakeView : public GameView {
   std::deque<bool> answers;        // yes/no answers; yes when empty
   std::deque<char> blankLetters;   // blank prompt answers; Escape (0) when empty
   unsigned changed = 0;
+  // Runs while a message box or a question is open, as the window's timer
+  // does (a tick of the clock, for instance); not re-entered.
+  std::function<void()> whileShown;
 
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    WhileShown();
+  }
   bool AskYesNo(const std::string& q) override {
     questions.push_back(q);
+    WhileShown();
     if (answers.empty()) return true;
     bool a = answers.front();
     answers.pop_front();
@@ -39,6 +47,15 @@ class FakeView : public GameView {
   void Changed(unsigned parts) override { changed |= parts; }
   void ShowGameOver(const GameOverInfo& info) override { gameOvers.push_back(info); }
   std::string LastMessage() const { return messages.empty() ? "" : messages.back(); }
+
+ private:
+  void WhileShown() {
+    if (!whileShown || inside_) return;
+    inside_ = true;
+    whileShown();
+    inside_ = false;
+  }
+  bool inside_ = false;
 };
 
 // Uniform() returns the scripted values in turn (modulo n), then falls back

@@ -20,9 +20,11 @@ class ScriptedComputer : public ComputerPlayer {
   int searchesStarted = 0;
   int waits = 0;
   int searchesNow = 0;
+  std::int64_t thinkingMs = 0;  // each turn's search took this long
 
   void PlayTurn(int) override {
     ASSERT_FALSE(turns.empty()) << "the computer was not expected to play";
+    game->searchStartMs = game->time().NowMs() - thinkingMs;
     auto turn = turns.front();
     turns.pop_front();
     if (turn) game->PlayComputerMove(*turn);

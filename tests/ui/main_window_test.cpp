@@ -92,6 +92,7 @@ TEST_F(MainWindowGame, TheComputersMoveIsShownOnTheBoardWhileItIsLaid) {
   EXPECT_EQ(game->state.Seats[2].Score, 6);
 }
 
+// The seat keeps its computer number and shows its new level.
 TEST_F(MainWindowGame, TheLevelMenuRelabelsAComputer) {
   DealInOrder("MERSOLA" "SOLAMER" "TT");
   StartGame(1);
@@ -103,7 +104,7 @@ TEST_F(MainWindowGame, TheLevelMenuRelabelsAComputer) {
   QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(3, 3), QPoint(3, 3));
   QApplication::sendEvent(c().seats[2].name, &right);
   EXPECT_EQ(game->options.ComputerLevelIndex[2], 8);
-  EXPECT_EQ(c().seats[2].name->text().toStdString(), game->Text("ordi") + " 2 (2)");
+  EXPECT_EQ(c().seats[2].name->text().toStdString(), game->Text("ordi") + " 1 (2)");
 }
 
 TEST_F(MainWindowGame, CtrlTwoShowsTheComputersRack) {
@@ -140,7 +141,10 @@ TEST_F(MainWindowGame, TwoPassesEndAOneSeatGameWithTheGameOverWindow) {
   for (int i = 0; i < 4; ++i) QTest::mouseClick(c().btnpasser, Qt::LeftButton);
   EXPECT_TRUE(game->state.GameOver);
   EXPECT_EQ(caption, game->Text("endgame"));
-  EXPECT_EQ(winner, game->SeatName(1));
+  // Alone, the player is told the final score, not congratulated on it.
+  EXPECT_LT(game->state.Seats[1].Score, 0);
+  EXPECT_EQ(winner, game->SeatName(1) + game->Text("soloscore") + std::to_string(game->state.Seats[1].Score) +
+                        " points");
   EXPECT_FALSE(publishEnabled);
   EXPECT_EQ(MoveListLines().last().toStdString(), game->Text("endgame"));
 }

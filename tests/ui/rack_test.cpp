@@ -183,5 +183,26 @@ TEST_F(RackInput, ClicksMarkTilesForAnExchange) {
   EXPECT_TRUE(game->tiles[2].Visible);
 }
 
+// Between the two presses of Pass a tile does not follow the pointer and
+// cannot be laid; the second press then passes with the whole rack.
+TEST_F(RackInput, TheRackIsLockedWhileTilesAreChosenForAnExchange) {
+  QTest::mouseClick(c().btnpasser, Qt::LeftButton);
+  ASSERT_TRUE(game->state.ExchangeMode);
+  ui::TZuScrabble* tile = Tile(3);
+  const QPoint home = tile->pos();
+  const QPoint grab(6, 6);
+  QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, grab);
+  QPointF local = QPointF(OnSquare(8, 8) - tile->pos() + grab);
+  QMouseEvent move(QEvent::MouseMove, local, tile->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(tile, &move);
+  EXPECT_EQ(tile->pos(), home);
+  QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, grab);
+  EXPECT_EQ(game->state.TilesLaid, 0);
+  EXPECT_EQ(game->board.At(8, 8).Occupied, 0);
+  EXPECT_FALSE(game->tiles[3].OnBoard());
+  EXPECT_EQ(tile->pos(), home);
+}
+
 }  // namespace
 }  // namespace mobrix

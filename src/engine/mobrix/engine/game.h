@@ -143,6 +143,8 @@ class Game {
   void DealLocalRack();
   void DealOtherSeats();
   void PlaceRandomWalls();
+  // Hands the first turn over: the draw's winner (or the first round of a
+  // duplicate game) is announced with the turn marker already on it.
   void AnnounceFirstSeat();
 
   // Seams filled by the duplicate, network and challenge Parts.
@@ -177,6 +179,8 @@ class Game {
   void CommitMove();
   void NextSeat();
   void NextSeatAfterPass();
+  // The new seat's turn begins: its sound, the clock, a computer's move.
+  void BeginTurn();
   void btnpasserClick();            // the Pass button
   void lettre1Click(int tile);      // a click on rack tile 1..7
   void ExchangeTiles(int first, int last);
@@ -186,6 +190,8 @@ class Game {
   void ComputerPasses(bool forAid = false);
   void EndGame();
   std::string WinnerText() const;
+  // The texts of the game-over window; a game of one seat reports its score.
+  GameOverInfo GameOverTexts() const;
   // Points of the tiles left on a seat's rack.
   std::int32_t RackValue(int seat) const;
 
@@ -249,10 +255,22 @@ class Game {
   void ReturnTileHome(int tile);
   int TileAtHome(int left) const;
   bool MaybeEndByPasses();
+  // With a whole-game clock, a local game ends once every seat is out of time.
+  bool MaybeEndByClocks();
+  // Pass pressed a second time: the marked tiles are swapped and the turn goes on.
+  void FinishPass();
+  // Leaves exchange mode with every marked tile back on the rack.
+  void CancelExchange();
+  void ExplainDuplicateEnd();
   void WithdrawComputerTiles();
   void ChargeThinkingTime();
+  // The local clock counts only while the local seat has the turn (a local
+  // duplicate round and blitz are everybody's turn).
+  bool LocalClockMayRun() const;
+  void ListOutOfTime(int seat);
   void RunComputerTurns();
   bool inComputerTurn_ = false;
+  std::uint32_t turnsBegun_ = 0;  // tells a question answered after a time-out
   bool computerTurnPending_ = false;
   GameView* view_;
   RandomSource& random_;
