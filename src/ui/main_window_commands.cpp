@@ -45,6 +45,10 @@ void MainWindow::PreparePassButton() {
 }
 
 void MainWindow::NewGameCommand() {
+  // The dialog writes the options as it is accepted; should the new game
+  // fail, the game on screen goes on under the options it was started with.
+  const GameOptions optionsBefore = game_->options;
+  const int seatsBefore = game_->state.PlayerCount;
   game_->options.OnlineGame = false;  // no game is hosted yet
   NewGameDialog dialog(*game_, /*hosted=*/false, /*serverListening=*/false, this);
   dialog.inform = [this](const QString& text) { boxes_.Inform(text); };
@@ -66,7 +70,11 @@ void MainWindow::NewGameCommand() {
   rackCaptionShown_.fill(false);
   c_.btnvalider->setEnabled(true);
   c_.btnannuler->setEnabled(true);
-  game_->NewGame();
+  if (game_->NewGame()) return;
+  game_->options = optionsBefore;
+  game_->state.PlayerCount = seatsBefore;
+  PreparePassButton();
+  Changed(kViewAll);
 }
 
 void MainWindow::ShowRules() {

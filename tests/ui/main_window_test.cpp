@@ -210,6 +210,30 @@ TEST_F(MainWindowGame, ADuplicateRoundShowsItsTableOverACoveredRack) {
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(Tile(i)->isVisible(), !game->tiles[static_cast<std::size_t>(i)].EmptySlot) << i;
 }
 
+TEST_F(MainWindowGame, AFailedNewGameLeavesTheGameAndItsOptionsAsTheyWere) {
+  DealInOrder("MERSOLA" "SOLAMER" "TT");
+  StartGame(1);
+  ASSERT_TRUE(game->state.GameRunning);
+  const int drawn = game->state.TilesDrawn;
+  script.messages.clear();
+  std::ofstream(root / "configs" / "english.cfg", std::ios::binary) << "not a rule set\r\n";
+  script.onWindow = [](QWidget* w) {
+    auto* dialog = qobject_cast<ui::NewGameDialog*>(w);
+    if (!dialog) return false;
+    dialog->findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentIndex(ui::NewGameDialog::kDuplicate);
+    dialog->StoreAndAccept();
+    return true;
+  };
+  window->NewGameCommand();
+  script.onWindow = nullptr;
+  ASSERT_EQ(script.messages.size(), 1u);  // why it failed
+  EXPECT_NE(script.messages[0].find("english.cfg"), std::string::npos) << script.messages[0];
+  EXPECT_FALSE(game->options.DuplicateMode);
+  EXPECT_EQ(game->state.PlayerCount, 2);
+  EXPECT_EQ(game->state.TilesDrawn, drawn);
+  EXPECT_FALSE(c().maxscore->isVisible());
+}
+
 TEST_F(MainWindowGame, TheLedClockCountsDownAndTurnsRedInItsLastThirtySeconds) {
   DealInOrder("MERSOLA" "SOLAMER" "TT");
   StartGame(1);
