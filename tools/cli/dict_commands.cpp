@@ -1,6 +1,7 @@
 #include "dict_commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,23 +26,42 @@ int Usage(const char* usage) {
 }
 
 // Writes through a temporary file, so that an interrupted run leaves no
-// half-written output behind.
+// half-written output behind; a failed write (a full disk shows when the
+// file is flushed and closed) or rename removes the temporary file.
 void WriteFile(const fs::path& out, const void* data, std::size_t size) {
   fs::path temp = out;
   temp += ".part";
+  std::error_code ec;
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (f) f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     f.close();
-    if (!f) throw std::runtime_error("could not write " + temp.string());
+    if (!f) {
+      fs::remove(temp, ec);
+      throw std::runtime_error("could not write " + out.string() + ": " + std::strerror(errno));
+    }
   }
-  fs::rename(temp, out);
+  fs::rename(temp, out, ec);
+  if (ec) {
+    const std::string why = ec.message();
+    fs::remove(temp, ec);
+    throw std::runtime_error("could not write " + out.string() + ": " + why);
+  }
 }
 
+// A readable file; a folder or other non-file is refused before reading,
+// since reading one would give an empty list rather than an error.
 std::ifstream OpenInput(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw std::runtime_error(path.string() + " is a folder, not a file");
   std::ifstream f(path, std::ios::binary);
   if (!f) throw std::runtime_error("could not open " + path.string());
   return f;
+}
+
+// Throws when reading stopped on an error rather than at the end.
+void CheckRead(const std::ifstream& f, const fs::path& path) {
+  if (f.bad()) throw std::runtime_error("could not read " + path.string());
 }
 
 const char* Status(TScrabbleDictionary& d, const std::string& word) {
@@ -56,6 +76,8 @@ int RunBuildDict(int argc, char** argv) {
   try {
     std::ifstream in = OpenInput(argv[1]);
     std::vector<std::string> words = ReadWordList(in);
+    CheckRead(in, argv[1]);
+    if (words.empty()) throw std::runtime_error(std::string(argv[1]) + " holds no word");
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     const std::vector<std::uint32_t> nodes = BuildWordGraph(words);
@@ -98,6 +120,7 @@ int RunExpandAffixes(int argc, char** argv) {
     std::ifstream dic = OpenInput(argv[1]);
     affix::ExpandCounts counts;
     const std::vector<std::string> words = affix::ExpandDictionary(dic, rules, {}, &counts);
+    CheckRead(dic, argv[1]);
     std::string text;
     for (const std::string& w : words) text += w + "\n";
     WriteFile(argv[3], text.data(), text.size());
