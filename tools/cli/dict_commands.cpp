@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,29 @@ void CheckRead(const std::ifstream& f, const fs::path& path) {
   if (f.bad()) throw std::runtime_error("could not read " + path.string());
 }
 
+// Words to leave out, separated by blanks or lines; "#" starts a comment.
+std::vector<std::string> ReadExclusions(const fs::path& path) {
+  std::ifstream in = OpenInput(path);
+  std::vector<std::string> words;
+  std::string line;
+  for (std::size_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    std::istringstream tokens(line.substr(0, line.find('#')));
+    for (std::string word; tokens >> word;) {
+      // The same checks as a word list's, with this file's line number.
+      std::istringstream one(word);
+      try {
+        ReadWordList(one);
+      } catch (const WordListError& e) {
+        throw std::runtime_error(path.string() + ", line " + std::to_string(lineNumber) +
+                                 std::string(e.what()).substr(std::string("line 1").size()));
+      }
+      words.push_back(word);
+    }
+  }
+  CheckRead(in, path);
+  return words;
+}
+
 const char* Status(TScrabbleDictionary& d, const std::string& word) {
   if (d.Lookup(word)) return "word";
   return d.PrefixFound ? "prefix" : "no";
@@ -113,19 +137,23 @@ int RunLookup(int argc, char** argv) {
 }
 
 int RunExpandAffixes(int argc, char** argv) {
-  if (argc != 4) return Usage("expand-affixes FILE.dic FILE.aff OUT.txt");
+  const bool exclude = argc == 6 && std::strcmp(argv[4], "--exclude") == 0;
+  if (argc != 4 && !exclude) return Usage("expand-affixes FILE.dic FILE.aff OUT.txt [--exclude WORDS.txt]");
   try {
     std::ifstream aff = OpenInput(argv[2]);
     const affix::AffixRules rules = affix::ParseAffixRules(aff);
+    affix::ExpandOptions options;
+    if (exclude) options.excludedWords = ReadExclusions(argv[5]);
     std::ifstream dic = OpenInput(argv[1]);
     affix::ExpandCounts counts;
-    const std::vector<std::string> words = affix::ExpandDictionary(dic, rules, {}, &counts);
+    const std::vector<std::string> words = affix::ExpandDictionary(dic, rules, options, &counts);
     CheckRead(dic, argv[1]);
     std::string text;
     for (const std::string& w : words) text += w + "\n";
     WriteFile(argv[3], text.data(), text.size());
     std::cout << counts.stems << " stems (" << counts.skippedStems << " left out), " << counts.forms << " forms, "
-              << words.size() << " words: " << argv[3] << "\n";
+              << words.size() + counts.excluded << " words, " << counts.excluded << " excluded, " << words.size()
+              << " kept: " << argv[3] << "\n";
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "mobrix-cli expand-affixes: " << e.what() << "\n";
