@@ -36,6 +36,7 @@ void TScrabbleDictionary::ReadFile(const std::filesystem::path& path) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) throw EDictionaryError("Could not read " + path.string() + ": " + ec.message());
+  if (size == 0) throw EDictionaryError(path.string() + ": the file is empty");
   // A word graph is a whole number of entries: 1 to 3 more bytes mean a
   // file cut short or something else than a dictionary.
   if (size % 4 != 0)

@@ -84,7 +84,7 @@ TEST_P(CatalogueFallback, LoadsTheLanguageDefault) {
 INSTANTIATE_TEST_SUITE_P(Cases, CatalogueFallback,
                          ::testing::Values(FallbackCase{"Gone", "Could not open"},        // no longer on disk
                                            FallbackCase{"Broken", "Broken.mbd"},        // malformed
-                                           FallbackCase{"Empty", "Empty.mbd: 0 entries, too few"},
+                                           FallbackCase{"Empty", "Empty.mbd: the file is empty"},
                                            FallbackCase{"Three", "Three.mbd: 3 bytes is not a whole number"},
                                            FallbackCase{"Odd", "Odd.mbd: 1001 bytes is not a whole number"},
                                            FallbackCase{"Cut", "Cut.mbd: entry"},  // cut short

@@ -155,7 +155,7 @@ const std::size_t kSmallBytes = 4 * SmallGraph().size();
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFile,
     ::testing::Values(
-        BadFileCase{"Empty", {}, "0 entries, too few"},
+        BadFileCase{"Empty", {}, "the file is empty"},
         BadFileCase{"ThreeBytes", {0, 0, 3}, "3 bytes is not a whole number of 4-byte entries"},
         BadFileCase{"OneThousandAndOneBytes", std::vector<std::uint8_t>(1001, 0), "1001 bytes"},
         BadFileCase{"OneByteMore", [] { auto b = Bytes(SmallGraph(), kSmallBytes); b.push_back(0xFF); return b; }(),

@@ -55,7 +55,7 @@ TEST_P(GameDictionaries, FallBackToTheDefaultAndSayWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameDictionaries,
     ::testing::Values(ChosenCase{"Missing", {}, true, "Could not open"},
-                      ChosenCase{"Empty", {}, false, "too few"},
+                      ChosenCase{"Empty", {}, false, "the file is empty"},
                       ChosenCase{"ThreeBytes", {1, 2, 3}, false, "not a whole number"},
                       ChosenCase{"OneThousandAndOneBytes", std::vector<std::uint8_t>(1001, 7), false,
                                  "not a whole number"},
