@@ -6,7 +6,9 @@
 //           is nearly right, which raw bytes seldom are.
 // Bit 2 of the first byte sends the table through a file and the loader.
 // A graph that loads must answer any lookup without reading outside its
-// table (AddressSanitizer watches); a refused one throws EDictionaryError.
+// table (AddressSanitizer watches) and find no beginning longer than the
+// board; a refused one throws EDictionaryError. A word list without a word
+// makes a graph that is refused.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -44,10 +46,18 @@ void Check(bool ok) {
 
 void RoundTrip(std::span<const std::uint8_t> bytes) {
   std::vector<std::string> words = Words(bytes);
-  TScrabbleDictionary d(mobrix::BuildWordGraph(words));
   std::set<std::string> expected;
   for (const std::string& w : words)
     if (!w.empty()) expected.insert(w);
+  if (expected.empty()) {
+    try {
+      TScrabbleDictionary empty(mobrix::BuildWordGraph(words));
+      std::abort();
+    } catch (const mobrix::EDictionaryError&) {
+      return;
+    }
+  }
+  TScrabbleDictionary d(mobrix::BuildWordGraph(words));
   for (const std::string& w : expected) Check(d.Lookup(w) && d.PrefixFound);
   Check(mobrix::ListWords(d) == std::vector<std::string>(expected.begin(), expected.end()));
 }
@@ -78,8 +88,10 @@ void LookUpEverything(TScrabbleDictionary& d, std::span<const std::uint8_t> byte
   for (std::size_t i = 0; i < bytes.size(); i += 7) {
     const std::size_t length = std::min<std::size_t>(bytes.size() - i, 1 + bytes[i] % 20);
     d.Lookup(std::string(reinterpret_cast<const char*>(bytes.data() + i), length));
+    Check(length <= mobrix::kMaxBoardWordLength || !d.PrefixFound);
   }
   d.Lookup(std::string(255, 'a'));
+  Check(!d.PrefixFound);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ seconds=${1:-30}
 out=${FUZZ_BUILD_DIR:-build-fuzz}
 cxx=${FUZZ_CXX:-clang++}
 sources=(fuzz/dictionary_fuzz.cpp src/dictionary/dictionary.cpp src/dictionary/graph_builder.cpp
-         src/dictionary/word_list.cpp)
+         src/dictionary/graph_check.cpp src/dictionary/word_list.cpp)
 headers=(src/dictionary/mobrix/dictionary/*.h)
 
 mkdir -p "$out/corpus"

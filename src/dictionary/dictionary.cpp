@@ -31,11 +31,18 @@ TScrabbleDictionary::TScrabbleDictionary(std::vector<std::uint32_t> nodes) : nod
 }
 
 // Reads the file in 1024-byte blocks straight into the table; 1024 is a
-// multiple of 4, so only the file's last 1 to 3 bytes can be left over.
+// multiple of 4, so no entry straddles two blocks.
 void TScrabbleDictionary::ReadFile(const std::filesystem::path& path) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) throw EDictionaryError("Could not read " + path.string() + ": " + ec.message());
+  if (size == 0) throw EDictionaryError(path.string() + ": the file is empty");
+  // A word graph is a whole number of entries: 1 to 3 more bytes mean a
+  // file cut short or something else than a dictionary.
+  if (size % 4 != 0)
+    throw EDictionaryError(path.string() + ": " + std::to_string(size) +
+                           " bytes is not a whole number of 4-byte entries: the file is cut short or is not a "
+                           "word graph");
   const std::uintmax_t count = size / 4;
   if (count > node::kMaxEntries) throw EDictionaryError(TooLarge(path.string(), count));
   std::ifstream f(path, std::ios::binary);
@@ -70,29 +77,8 @@ std::vector<std::uint8_t> TScrabbleDictionary::Encode(std::span<const std::uint3
   return bytes;
 }
 
-// Every list a lookup can enter must start inside the table and meet a
-// last-sibling bit before the table ends; then no lookup reads outside it.
-// Lists are checked wherever a child index points, reachable or not. A cycle
-// needs no check: a lookup descends one level per letter of its string.
 void TScrabbleDictionary::Validate(const std::string& source) const {
-  const auto count = static_cast<std::uint32_t>(NodeCount());
-  // endsInTable[i]: a list entered at i meets a last-sibling bit in the table.
-  std::vector<bool> endsInTable(count + 1, false);
-  for (std::uint32_t i = count; i-- > 0;) endsInTable[i] = node::LastSibling(nodes_[i]) || endsInTable[i + 1];
-  if (Root() != 0 && !endsInTable[Root()])
-    throw EDictionaryError(source + ": the root list at entry " + std::to_string(Root()) +
-                           " has no last-sibling bit before the end of the table");
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t child = node::Child(nodes_[i]);
-    if (child == 0) continue;
-    if (child >= count)
-      throw EDictionaryError(source + ": entry " + std::to_string(i) + " points to entry " +
-                             std::to_string(child) + ", past the end of the table (" + std::to_string(count) +
-                             " entries)");
-    if (!endsInTable[child])
-      throw EDictionaryError(source + ": the list at entry " + std::to_string(child) + " (child of entry " +
-                             std::to_string(i) + ") has no last-sibling bit before the end of the table");
-  }
+  CheckWordGraph(Nodes().first(nodes_.size() - 1), source);
 }
 
 bool TScrabbleDictionary::Lookup(std::string_view s) {

@@ -32,6 +32,8 @@ std::string Game::LoadDictionaries() {
     validationDictionary = std::move(d.validation);
     SetComputerDictionary(std::move(d.computer));
     settings.Dictionary = d.name;
+    // The chosen file was missing or refused: say why the default is in force.
+    if (d.fellBack) view_->ShowMessage(d.failure);
     return {};
   } catch (const std::exception& e) {
     return e.what();

@@ -108,12 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
         ExpandCase{"Elisions", "avion/S.L'\n", Words{"avion", "avions"}},
         ExpandCase{"Forbidden", "chat/S.\nchats/{}\n", Words{"chat"}},
         ExpandCase{"SkippedStems",
-                   "Paris/L' po:npr\nparis/S. po:npr\nAlice po:prn\nkm/||\nDr/S. po:titr\nfr/|| po:sfx\n", Words{}},
+                   "Paris/L' po:npr\nparis/S. po:npr\nAlice po:prn\nkm/||\nDr/S. po:titr\nfr/|| po:sfx\n"
+                   "sino po:pfx\nhttp/S. po:pfx\n",
+                   Words{}},
+        // Titles are words; only their abbreviations, with capitals, are not.
+        ExpandCase{"Titles", "professeur/S. po:nom po:titr\nmessieurs po:titr\nMme po:titr\n",
+                   Words{"messieurs", "professeur", "professeurs"}},
         ExpandCase{"Folding", "cœur/S.\nnaïf\nété\nÇa\nweek-end/S.\nADN\naujourd'hui\ncañon\n",
                    Words{"coeur", "coeurs", "ete", "naif"}},
         ExpandCase{"Lengths", "a\nanticonstitutionnellement\nabcdefghijklmno\n", Words{"abcdefghijklmno"}},
         ExpandCase{"SlashInWord", "ab\\/cd\nwin/S.\tpo:nom\n", Words{"win", "wins"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AffixExpansion, ExcludedWordsAreLeftOutWhateverStemMakesThem) {
+  ExpandOptions options;
+  options.excludedWords = {"news", "etc", "ibid", "absent"};
+  std::istringstream affIn(kAff);
+  const AffixRules rules = ParseAffixRules(affIn);
+  std::istringstream dicIn("4\nnew/S. po:adj\nnews po:nom\netc po:loc.adv\nibid po:adv\nchat/S.\n");
+  ExpandCounts counts;
+  EXPECT_EQ(ExpandDictionary(dicIn, rules, options, &counts), (Words{"chat", "chats", "new"}));
+  EXPECT_EQ(counts.excluded, 3u);  // news, etc, ibid; "absent" was not there
+}
 
 TEST(AffixExpansion, WithoutFullStripAStemIsNeverStrippedWhole) {
   const std::string aff = "SET UTF-8\nSFX F Y 1\nSFX F va irai va\n";

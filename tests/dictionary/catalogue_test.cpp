@@ -40,8 +40,8 @@ TEST(Catalogue, ClientPathStaysInTheDictionariesFolder) {
     EXPECT_EQ(ClientDictionaryPath(root, refused), std::nullopt) << refused;
 }
 
-// An installation folder with a French dictionary, a malformed English one
-// and the EnglishFrench one.
+// An installation folder with a French dictionary, malformed and unusable
+// ones beside it, and the EnglishFrench one.
 class CatalogueLoad : public testing::ScratchDir {
  protected:
   void SetUp() override {
@@ -49,6 +49,12 @@ class CatalogueLoad : public testing::ScratchDir {
     WriteGraph("Dictionaries/Francais/Francais.mbd", BuildWordGraph({"mer", "mers"}));
     WriteBytes("Dictionaries/Francais/Francais.nfo", {'F', 'r', '\n'});
     WriteGraph("Dictionaries/Francais/Broken.mbd", std::vector<std::uint32_t>(30, testing::Node('a', true, false, 40)));
+    WriteBytes("Dictionaries/Francais/Empty.mbd", {});
+    WriteBytes("Dictionaries/Francais/Three.mbd", {0, 1, 2});
+    WriteBytes("Dictionaries/Francais/Odd.mbd", std::vector<std::uint8_t>(1001, 0));
+    std::vector<std::uint8_t> cut = TScrabbleDictionary::Encode(BuildWordGraph({"sel", "sels", "mer", "mers"}));
+    cut.resize(cut.size() - 8);
+    WriteBytes("Dictionaries/Francais/Cut.mbd", cut);
     WriteGraph("Dictionaries/EnglishFrench/EnglishFrench.mbd", BuildWordGraph({"sea", "mer"}));
   }
 };
@@ -78,6 +84,10 @@ TEST_P(CatalogueFallback, LoadsTheLanguageDefault) {
 INSTANTIATE_TEST_SUITE_P(Cases, CatalogueFallback,
                          ::testing::Values(FallbackCase{"Gone", "Could not open"},        // no longer on disk
                                            FallbackCase{"Broken", "Broken.mbd"},        // malformed
+                                           FallbackCase{"Empty", "Empty.mbd: the file is empty"},
+                                           FallbackCase{"Three", "Three.mbd: 3 bytes is not a whole number"},
+                                           FallbackCase{"Odd", "Odd.mbd: 1001 bytes is not a whole number"},
+                                           FallbackCase{"Cut", "Cut.mbd: entry"},  // cut short
                                            FallbackCase{"../Francais/Francais", "Could not open"},  // not a name
                                            FallbackCase{"", "Could not open"}));
 

@@ -75,11 +75,12 @@ TEST(WordGraphBuild, SharesEqualSuffixes) {
   EXPECT_EQ(nodes.size(), 1u + 8 + 26);
 }
 
-TEST(WordGraphBuild, EmptyListMakesAGraphWithoutWords) {
-  TScrabbleDictionary d(BuildWordGraph({}));
-  EXPECT_LE(d.NodeCount(), 26);
-  EXPECT_FALSE(d.Lookup("a"));
-  EXPECT_TRUE(ListWords(d).empty());
+TEST(WordGraphBuild, AGraphWithoutWordsIsRefusedAtLoad) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{}, std::vector<std::string>{"", ""}}) {
+    const std::vector<std::uint32_t> nodes = BuildWordGraph(words);
+    EXPECT_LE(nodes.size(), 26u);
+    EXPECT_THROW(TScrabbleDictionary{nodes}, EDictionaryError);
+  }
 }
 
 TEST(WordGraphBuild, RefusesOtherCharacters) {

@@ -49,9 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedCase{"Francais",
                     "Francais",
                     {"qi", "ete", "etre", "coeur", "oeuvre", "naive", "mangeassions", "abaissassent", "zythums",
-                     "finissions", "bouillabaisses"},
+                     "finissions", "bouillabaisses", "professeur", "monsieur", "messieurs", "docteures", "sandwich",
+                     "clochepied"},
                     {"a", "chevals", "lavion", "adn", "bouledeneige", "jusqu", "km", "paris-", "mangeassionss",
-                     "\xC3\xA9t\xC3\xA9"}},
+                     "\xC3\xA9t\xC3\xA9",
+                     // abbreviations, locution parts, foreign words, prefixes
+                     "etc", "ibid", "cf", "janv", "sinh", "extremis", "stricto", "new", "big", "sativum", "sino",
+                     "http"}},
         ShippedCase{"Francais",  // its own folder, whatever the language
                     "EnglishFrench",
                     {"zyzzyva", "mangeassions", "quixotic", "coeur"},

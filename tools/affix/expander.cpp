@@ -209,7 +209,13 @@ std::vector<std::string> ExpandDictionary(std::istream& dic, const AffixRules& r
   std::vector<std::string> allowed;
   allowed.reserve(words.size());
   std::set_difference(words.begin(), words.end(), forbidden.begin(), forbidden.end(), std::back_inserter(allowed));
-  return allowed;
+  std::vector<std::string> excluded = options.excludedWords;
+  SortDistinct(excluded);
+  std::vector<std::string> kept;
+  kept.reserve(allowed.size());
+  std::set_difference(allowed.begin(), allowed.end(), excluded.begin(), excluded.end(), std::back_inserter(kept));
+  c.excluded = allowed.size() - kept.size();
+  return kept;
 }
 
 }  // namespace mobrix::affix

@@ -1,10 +1,15 @@
 // Writes the generated files under the output folder, creating folders as
-// needed, and remembers whether anything failed.
+// needed, and remembers whether anything failed. Every file is encoded in
+// memory first and written in one go; a write that fails, even only when
+// the file is flushed and closed (a full disk), is reported and the partial
+// file removed, so that no empty or cut file is left for the game to read.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "wave.h"
 
@@ -21,6 +26,7 @@ class Output {
 
  private:
   std::filesystem::path Prepare(const std::string& relative);
+  void Write(const std::filesystem::path& path, std::string_view bytes);
   void Fail(const std::string& message);
   std::filesystem::path root_;
   bool failed_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 namespace mobrix::assets {
@@ -144,17 +143,6 @@ std::string WaveFile(const Signal& s) {
   Put32(out, dataBytes);
   for (std::int16_t v : pcm) Put16(out, static_cast<std::uint16_t>(v));
   return out;
-}
-
-bool WriteWave(const std::filesystem::path& path, const Signal& s, std::string& error) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  std::string bytes = WaveFile(s);
-  if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace mobrix::assets

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +54,5 @@ class Biquad {
 std::vector<std::int16_t> ToPcm(const Signal& s);
 // The RIFF WAVE file image of a sound.
 std::string WaveFile(const Signal& s);
-bool WriteWave(const std::filesystem::path& path, const Signal& s, std::string& error);
 
 }  // namespace mobrix::assets

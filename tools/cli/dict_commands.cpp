@@ -2,10 +2,12 @@
 #include "options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,24 +28,64 @@ int Usage(const char* usage) {
 }
 
 // Writes through a temporary file, so that an interrupted run leaves no
-// half-written output behind.
+// half-written output behind; a failed write (a full disk shows when the
+// file is flushed and closed) or rename removes the temporary file.
 void WriteFile(const fs::path& out, const void* data, std::size_t size) {
   fs::path temp = out;
   temp += ".part";
+  std::error_code ec;
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (f) f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     f.close();
-    if (!f) throw std::runtime_error("could not write " + temp.string());
+    if (!f) {
+      fs::remove(temp, ec);
+      throw std::runtime_error("could not write " + out.string() + ": " + std::strerror(errno));
+    }
   }
-  fs::rename(temp, out);
+  fs::rename(temp, out, ec);
+  if (ec) {
+    const std::string why = ec.message();
+    fs::remove(temp, ec);
+    throw std::runtime_error("could not write " + out.string() + ": " + why);
+  }
 }
 
+// A readable file; a folder or other non-file is refused before reading,
+// since reading one would give an empty list rather than an error.
 std::ifstream OpenInput(const fs::path& path) {
   CheckInputFile(path.string(), "file");
   std::ifstream f(path, std::ios::binary);
   if (!f) throw std::runtime_error("could not open " + path.string());
   return f;
+}
+
+// Throws when reading stopped on an error rather than at the end.
+void CheckRead(const std::ifstream& f, const fs::path& path) {
+  if (f.bad()) throw std::runtime_error("could not read " + path.string());
+}
+
+// Words to leave out, separated by blanks or lines; "#" starts a comment.
+std::vector<std::string> ReadExclusions(const fs::path& path) {
+  std::ifstream in = OpenInput(path);
+  std::vector<std::string> words;
+  std::string line;
+  for (std::size_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    std::istringstream tokens(line.substr(0, line.find('#')));
+    for (std::string word; tokens >> word;) {
+      // The same checks as a word list's, with this file's line number.
+      std::istringstream one(word);
+      try {
+        ReadWordList(one);
+      } catch (const WordListError& e) {
+        throw std::runtime_error(path.string() + ", line " + std::to_string(lineNumber) +
+                                 std::string(e.what()).substr(std::string("line 1").size()));
+      }
+      words.push_back(word);
+    }
+  }
+  CheckRead(in, path);
+  return words;
 }
 
 const char* Status(TScrabbleDictionary& d, const std::string& word) {
@@ -58,6 +100,8 @@ int RunBuildDict(int argc, char** argv) {
   try {
     std::ifstream in = OpenInput(argv[1]);
     std::vector<std::string> words = ReadWordList(in);
+    CheckRead(in, argv[1]);
+    if (words.empty()) throw std::runtime_error(std::string(argv[1]) + " holds no word");
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     const std::vector<std::uint32_t> nodes = BuildWordGraph(words);
@@ -94,18 +138,23 @@ int RunLookup(int argc, char** argv) {
 }
 
 int RunExpandAffixes(int argc, char** argv) {
-  if (argc != 4) return Usage(kExpandAffixesUsage);
+  const bool exclude = argc == 6 && std::strcmp(argv[4], "--exclude") == 0;
+  if (argc != 4 && !exclude) return Usage(kExpandAffixesUsage);
   try {
     std::ifstream aff = OpenInput(argv[2]);
     const affix::AffixRules rules = affix::ParseAffixRules(aff);
+    affix::ExpandOptions options;
+    if (exclude) options.excludedWords = ReadExclusions(argv[5]);
     std::ifstream dic = OpenInput(argv[1]);
     affix::ExpandCounts counts;
-    const std::vector<std::string> words = affix::ExpandDictionary(dic, rules, {}, &counts);
+    const std::vector<std::string> words = affix::ExpandDictionary(dic, rules, options, &counts);
+    CheckRead(dic, argv[1]);
     std::string text;
     for (const std::string& w : words) text += w + "\n";
     WriteFile(argv[3], text.data(), text.size());
     std::cout << counts.stems << " stems (" << counts.skippedStems << " left out), " << counts.forms << " forms, "
-              << words.size() << " words: " << argv[3] << "\n";
+              << words.size() + counts.excluded << " words, " << counts.excluded << " excluded, " << words.size()
+              << " kept: " << argv[3] << "\n";
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "mobrix-cli expand-affixes: " << e.what() << "\n";

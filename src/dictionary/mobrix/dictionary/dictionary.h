@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mobrix/dictionary/graph_check.h"
+
 namespace mobrix {
 
 class EFileNotFound : public std::runtime_error {
@@ -20,7 +22,7 @@ class EFileNotFound : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file that exists but cannot be read, or whose graph points outside its table.
+// A file that exists but cannot be read or is not a sound word graph.
 class EDictionaryError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -44,8 +46,8 @@ inline std::uint32_t Child(std::uint32_t n) { return n >> kChildShift; }
 class TScrabbleDictionary {
  public:
   // Loads a file; EFileNotFound ("Could not open " + path) when there is none,
-  // EDictionaryError when it cannot be read, is larger than kMaxEntries
-  // entries, or holds a list that would lead a lookup out of the table.
+  // EDictionaryError when it cannot be read, is not a whole number of
+  // entries, is larger than kMaxEntries entries, or fails CheckWordGraph.
   explicit TScrabbleDictionary(const std::filesystem::path& path);
   // A graph already in memory (host order), checked like a file.
   explicit TScrabbleDictionary(std::vector<std::uint32_t> nodes);
@@ -61,9 +63,10 @@ class TScrabbleDictionary {
   std::int32_t NodeCount() const { return static_cast<std::int32_t>(nodes_.size()) - 1; }
   // Entries 0..NodeCount-1, then a 0 entry.
   std::span<const std::uint32_t> Nodes() const { return nodes_; }
-  // Index of the root's list, or 0 when the table is too small to hold one.
+  // Index of the root's list; a loaded table always holds one.
   std::uint32_t Root() const { return NodeCount() > 26 ? static_cast<std::uint32_t>(NodeCount() - 26) : 0; }
   // Index of the entry for letter c in the list starting at `list`, 0 if absent.
+  // The loader's checks keep every list a lookup enters inside the table.
   std::uint32_t FindInList(std::uint32_t list, std::uint8_t c) const {
     if (list == 0) return 0;
     for (std::uint32_t n = list;; ++n) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "mobrix/dictionary/graph_check.h"
+
 namespace mobrix {
 
 class GraphTooLarge : public std::runtime_error {
@@ -13,8 +15,8 @@ class GraphTooLarge : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Lookups take strings of up to 255 characters; no longer word is built.
-constexpr std::size_t kMaxGraphWordLength = 255;
+// A loaded graph holds no word longer than the board; none is built.
+constexpr std::size_t kMaxGraphWordLength = kMaxBoardWordLength;
 
 // Words of lowercase letters a to z, in any order, duplicates allowed; empty
 // words are ignored, any other character or a longer word throws std::invalid_argument. The

@@ -12,9 +12,6 @@
 
 namespace mobrix {
 
-// The longest word that fits on the board.
-constexpr std::size_t kMaxBoardWordLength = 15;
-
 class WordListError : public std::runtime_error {
  public:
   WordListError(std::size_t line, const std::string& what)
@@ -29,7 +26,7 @@ class WordListError : public std::runtime_error {
 std::vector<std::string> ReadWordList(std::istream& in, std::size_t maxLength = kMaxBoardWordLength);
 
 // Every word of the graph in alphabetical order of its letter bytes, up to
-// maxLength letters (which also bounds the walk in a graph with a cycle).
+// maxLength letters. The loader's checks bound the walk.
 std::vector<std::string> ListWords(const TScrabbleDictionary& dictionary,
                                    std::size_t maxLength = kMaxBoardWordLength);
 
