@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "ai_commands.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
+#include "mobrix/ai/search_form.h"
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/game.h"
 
@@ -27,6 +29,8 @@ struct MovesOptions {
   long limit = -1;
   int repeat = 1;
   bool reference = false;
+  bool convert = false;  // convert the word graph even when its stored form is sound
+  bool timings = false;
 };
 
 // A failure that ends the command with one line on standard error.
@@ -37,7 +41,9 @@ struct CommandError {
 
 constexpr const char* kMovesUsage =
     "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] "
-    "[--repeat N] [--reference]";
+    "[--repeat N] [--reference] [--convert] [--timings]";
+
+constexpr const char* kSearchFormUsage = "search-form FILE.mbd OUT.mbs";
 
 int ParseNumber(const std::string& option, const char* text, int low, int high) {
   char* end = nullptr;
@@ -53,8 +59,8 @@ MovesOptions ParseMovesOptions(int argc, char** argv) {
   MovesOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--reference") {
-      o.reference = true;
+    if (a == "--reference" || a == "--convert" || a == "--timings") {
+      (a == "--reference" ? o.reference : a == "--convert" ? o.convert : o.timings) = true;
       continue;
     }
     if (i + 1 >= argc) throw CommandError{"missing value after " + a + " (usage: mobrix-cli " + kMovesUsage + ")", 2};
@@ -171,13 +177,22 @@ int RunMoves(int argc, char** argv) {
     }
     const std::vector<std::string> lines = ReadBoardLines(o.board);
     const Board board = MakeBoard(lines, config, o.board);
+    using Clock = std::chrono::steady_clock;
+    const auto loadStart = Clock::now();
     std::optional<TScrabbleDictionary> dictionary;
     try {
       dictionary.emplace(o.dict);
     } catch (const std::exception& e) {
       throw CommandError{e.what()};
     }
-    MoveGenerator generator(*dictionary);
+    const auto loaded = Clock::now();
+    const std::clock_t loadedCpu = std::clock();
+    bool read = false;
+    MoveGenerator generator;
+    generator.UseGraph(o.convert ? std::make_shared<const SearchGraph>(*dictionary)
+                                 : LoadSearchGraph(*dictionary, SearchFormPath(o.dict), &read));
+    const auto ready = Clock::now();
+    const std::clock_t readyCpu = std::clock();
     ReferenceMoveGenerator reference;
     std::vector<double> times;
     const std::vector<CandidateMove>* moves = nullptr;
@@ -197,14 +212,40 @@ int RunMoves(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     const double median = times.size() % 2 ? times[times.size() / 2]
                                            : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
-    char line[96];
+    char line[160];
     std::snprintf(line, sizeof line, "moves: %zu, median: %.1f us", moves->size(), median);
     std::cout.flush();
     std::cerr << line << '\n';
+    if (o.timings) {
+      using Ms = std::chrono::duration<double, std::milli>;
+      const double cpuMs = 1000.0 * static_cast<double>(readyCpu - loadedCpu) / CLOCKS_PER_SEC;
+      std::snprintf(line, sizeof line, "dictionary loaded in %.2f ms, search ready %.2f ms later (%.2f ms of processor time, %s)",
+                    Ms(loaded - loadStart).count(), Ms(ready - loaded).count(), cpuMs, read ? "stored form" : "converted");
+      std::cerr << line << '\n';
+    }
     return 0;
   } catch (const CommandError& e) {
     std::cerr << "mobrix-cli moves: " << e.message << '\n';
     return e.exitCode;
+  }
+}
+
+int RunSearchForm(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << "usage: mobrix-cli " << kSearchFormUsage << '\n';
+    return 0;
+  }
+  if (argc != 3) {
+    std::cerr << "mobrix-cli search-form: usage: mobrix-cli " << kSearchFormUsage << '\n';
+    return 2;
+  }
+  try {
+    const TScrabbleDictionary dictionary{std::filesystem::path(argv[1])};
+    WriteSearchForm(SearchGraph(dictionary), dictionary, argv[2]);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "mobrix-cli search-form: " << e.what() << '\n';
+    return 1;
   }
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 const Command kCommands[] = {
     {"moves", "moves --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--max-letters N] [--limit K] [--repeat N]", "List every move of a rack on a board, best first, and time the search.", RunMoves},
+    {"search-form", "search-form FILE.mbd OUT.mbs", "Store the computer's search form of a dictionary beside it.", RunSearchForm},
     {"selfplay", "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...]", "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
     {"build-dict", "build-dict WORDLIST OUT.mbd", "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", "lookup --dict FILE.mbd WORD...", "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
