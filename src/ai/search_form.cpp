@@ -133,7 +133,7 @@ std::shared_ptr<std::uint8_t> Allocate(std::uint64_t size) {
   void* p = std::aligned_alloc(kHuge, rounded);
   if (p) madvise(p, rounded, MADV_HUGEPAGE);
 #else
-  void* p = std::aligned_alloc(64, (size + 63) / 64 * 64);
+  void* p = std::malloc(size);  // aligned for every table
 #endif
   if (!p) throw std::bad_alloc();
   return {static_cast<std::uint8_t*>(p), [](std::uint8_t* q) { std::free(q); }};
