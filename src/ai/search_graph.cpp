@@ -1,7 +1,5 @@
 #include "mobrix/ai/search_graph.h"
 
-#include <unordered_map>
-
 namespace mobrix {
 
 namespace {
@@ -22,13 +20,17 @@ struct StateGraph {
 
   explicit StateGraph(const TScrabbleDictionary& dictionary) {
     const auto nodes = dictionary.Nodes();
-    std::unordered_map<std::uint32_t, std::uint32_t> stateOfList;
+    // By the index of a list's first entry; 0 until the list gets its state.
+    std::vector<std::uint32_t> stateOfList(nodes.size(), 0);
     std::vector<std::uint32_t> lists{0};
     auto stateOf = [&](std::uint32_t list) {
       if (list == 0) return std::uint32_t{0};
-      auto [it, added] = stateOfList.emplace(list, static_cast<std::uint32_t>(lists.size()));
-      if (added) lists.push_back(list);
-      return it->second;
+      std::uint32_t& state = stateOfList[list];
+      if (state == 0) {
+        state = static_cast<std::uint32_t>(lists.size());
+        lists.push_back(list);
+      }
+      return state;
     };
     root = stateOf(dictionary.Root());
     for (std::size_t s = 1; s < lists.size(); ++s) {
