@@ -4,6 +4,8 @@
 
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/search_form.h"
+#include "mobrix/dictionary/catalogue.h"
 
 namespace mobrix {
 
@@ -127,7 +129,7 @@ void ComputerSeats::SearchRoundNow(const Board& board) {
 bool ComputerSeats::Ready(MoveGenerator& generator, std::uint64_t& version) {
   if (!game_.computerDictionary) return false;
   if (graphVersion_ != game_.dictionaryVersion) {
-    graph_ = std::make_shared<const SearchGraph>(*game_.computerDictionary);
+    graph_ = LoadSearchGraph(*game_.computerDictionary, SearchFormFile());
     graphVersion_ = game_.dictionaryVersion;
   }
   if (version != graphVersion_) {
@@ -135,6 +137,15 @@ bool ComputerSeats::Ready(MoveGenerator& generator, std::uint64_t& version) {
     version = graphVersion_;
   }
   return true;
+}
+
+// The stored search form beside the dictionary file in force. Should the
+// computer's dictionary have come from elsewhere (a host's choice), the
+// form is refused as made from another dictionary and the graph converted.
+std::filesystem::path ComputerSeats::SearchFormFile() const {
+  const std::string name = game_.settings.Dictionary, folder = game_.Text("langue");
+  if (!IsDictionaryName(name) || !IsDictionaryName(folder)) return {};
+  return SearchFormPath(DictionaryPath(game_.settings.Path, folder, name));
 }
 
 }  // namespace mobrix

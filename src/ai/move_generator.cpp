@@ -88,12 +88,18 @@ void MoveGenerator::PlanStart(int x, int y, Direction dir) {
 int MoveGenerator::AnchorOf(int square, int step, Direction dir) const {
   const std::uint8_t lengths = lengths_[dir][static_cast<std::size_t>(square)];
   if (lengths & 2u) return 0;
+  // The walk before an anchor starts from the root with nothing on the
+  // squares it fills: tiles right before the start square (which begin the
+  // main word) or on the anchor itself leave it to the start square's own
+  // search. Only moves that must cover an empty start square can meet them.
+  if (letter_[static_cast<std::size_t>(square - step)] < kEmpty) return 0;
   const int before = std::countr_zero(lengths) - 1;
   for (int d = 0; d < before; ++d) {
     const auto q = static_cast<std::size_t>(square + d * step);
     if (letter_[q] != kEmpty || hasCross_[dir][q]) return 0;
   }
-  return square + before * step;
+  const int anchor = square + before * step;
+  return letter_[static_cast<std::size_t>(anchor)] < kEmpty ? 0 : anchor;
 }
 
 // What every move of a start square shares: where it is, which tile counts

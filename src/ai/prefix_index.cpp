@@ -52,12 +52,14 @@ PrefixIndex::PrefixIndex(const SearchGraph& graph) {
     walked.push_back(e);
     keys.push_back(static_cast<std::uint32_t>(key));
   });
-  start_.assign(kKeys + 1, 0);
-  for (const std::uint32_t key : keys) ++start_[key + 1];
-  for (std::size_t k = 0; k < kKeys; ++k) start_[k + 1] += start_[k];
-  std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
-  entries_.resize(walked.size());
-  for (std::size_t i = 0; i < walked.size(); ++i) entries_[next[keys[i]]++] = walked[i];
+  ownStart_.assign(kLists + 1, 0);
+  for (const std::uint32_t key : keys) ++ownStart_[key + 1];
+  for (std::size_t k = 0; k < kLists; ++k) ownStart_[k + 1] += ownStart_[k];
+  std::vector<std::uint32_t> next(ownStart_.begin(), ownStart_.end() - 1);
+  ownEntries_.resize(walked.size());
+  for (std::size_t i = 0; i < walked.size(); ++i) ownEntries_[next[keys[i]]++] = walked[i];
+  entries_ = ownEntries_;
+  start_ = ownStart_;
 }
 
 }  // namespace mobrix

@@ -1,7 +1,5 @@
 #include "mobrix/ai/search_graph.h"
 
-#include <unordered_map>
-
 namespace mobrix {
 
 namespace {
@@ -22,13 +20,17 @@ struct StateGraph {
 
   explicit StateGraph(const TScrabbleDictionary& dictionary) {
     const auto nodes = dictionary.Nodes();
-    std::unordered_map<std::uint32_t, std::uint32_t> stateOfList;
+    // By the index of a list's first entry; 0 until the list gets its state.
+    std::vector<std::uint32_t> stateOfList(nodes.size(), 0);
     std::vector<std::uint32_t> lists{0};
     auto stateOf = [&](std::uint32_t list) {
       if (list == 0) return std::uint32_t{0};
-      auto [it, added] = stateOfList.emplace(list, static_cast<std::uint32_t>(lists.size()));
-      if (added) lists.push_back(list);
-      return it->second;
+      std::uint32_t& state = stateOfList[list];
+      if (state == 0) {
+        state = static_cast<std::uint32_t>(lists.size());
+        lists.push_back(list);
+      }
+      return state;
     };
     root = stateOf(dictionary.Root());
     for (std::size_t s = 1; s < lists.size(); ++s) {
@@ -50,21 +52,37 @@ struct StateGraph {
 
 }  // namespace
 
+SearchGraph::SearchGraph() : ownNodes_(1), ownLookAhead_(1) { PointAtOwnTables(); }
+
+SearchGraph::SearchGraph(std::span<const Record> nodes, std::span<const LookAhead> lookAhead, PrefixIndex prefixes,
+                         std::shared_ptr<const void> keep)
+    : keep_(std::move(keep)),
+      nodes_(nodes.data()),
+      lookAhead_(lookAhead.data()),
+      nodeCount_(nodes.size()),
+      prefixes_(std::move(prefixes)) {}
+
+void SearchGraph::PointAtOwnTables() {
+  nodes_ = ownNodes_.data();
+  lookAhead_ = ownLookAhead_.data();
+  nodeCount_ = ownNodes_.size();
+}
+
 SearchGraph::SearchGraph(const TScrabbleDictionary& dictionary) {
   const StateGraph g(dictionary);
   // Lay out the children of each state once, depth first from the root so
   // that the nodes a search walks through lie close together.
   std::vector<std::uint32_t> firstChild(g.states.size(), 0), stateOfNode{g.root};
-  nodes_.assign(1, {});
+  ownNodes_.assign(1, {});
   std::vector<std::uint32_t> pending{g.root};
   while (!pending.empty()) {
     const std::uint32_t s = pending.back();
     pending.pop_back();
     if (!g.states[s].letters || firstChild[s]) continue;
-    firstChild[s] = static_cast<std::uint32_t>(nodes_.size());
+    firstChild[s] = static_cast<std::uint32_t>(ownNodes_.size());
     for (std::uint32_t m = g.states[s].letters; m; m &= m - 1) {
       const std::uint32_t t = g.states[s].next[static_cast<std::size_t>(std::countr_zero(m))];
-      nodes_.emplace_back();
+      ownNodes_.emplace_back();
       stateOfNode.push_back(t);
     }
     // Highest letter first, so that the children are laid out from a.
@@ -94,12 +112,13 @@ SearchGraph::SearchGraph(const TScrabbleDictionary& dictionary) {
       endDepths[s] = ends & ((1u << kMaxWord) - 1);
     }
   }
-  lookAhead_.resize(nodes_.size());
-  for (std::size_t n = 0; n < nodes_.size(); ++n) {
+  ownLookAhead_.resize(ownNodes_.size());
+  for (std::size_t n = 0; n < ownNodes_.size(); ++n) {
     const std::uint32_t s = stateOfNode[n];
-    nodes_[n] = {g.states[s].letters, g.states[s].ends, firstChild[s], endDepths[s]};
-    lookAhead_[n] = at[s];
+    ownNodes_[n] = {g.states[s].letters, g.states[s].ends, firstChild[s], endDepths[s]};
+    ownLookAhead_[n] = at[s];
   }
+  PointAtOwnTables();
   prefixes_ = PrefixIndex(*this);
 }
 

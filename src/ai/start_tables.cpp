@@ -16,13 +16,25 @@ bool HasHorizontalNeighbour(const Board& board, int x, int y) {
   return OccupiedAt(board, x - 1, y) || OccupiedAt(board, x + 1, y);
 }
 
-StartLengths FirstMoveLengths(const RuleSet& rules, int x, int y) {
-  StartLengths s;
-  for (int t = 1; t <= 7; ++t) {
-    if (y == rules.StartRow && x <= rules.StartColumn && rules.StartColumn < x + t) s.Across |= 1u << t;
-    if (x == rules.StartColumn && y <= rules.StartRow && rules.StartRow < y + t) s.Down |= 1u << t;
+// While the start square is empty, a move must cover it; tiles already on
+// the board elsewhere (a loaded position) do not connect a move. The tiles
+// of a move skip the occupied squares of its line, so t tiles from (x, y)
+// cover the start square when it is the t-th empty square or an earlier
+// one; a wall or the edge ends the line.
+std::uint8_t CoveringLengths(const Board& board, const RuleSet& rules, int x, int y, int dx, int dy) {
+  int t = 0;
+  for (; Board::Inside(x, y) && t < 7; x += dx, y += dy) {
+    const BoardCell& c = board.At(x, y);
+    if (c.Occupied) continue;
+    if (c.IsWall()) return 0;
+    ++t;
+    if (x == rules.StartColumn && y == rules.StartRow) return static_cast<std::uint8_t>(kAllLengths & ~((1u << t) - 1));
   }
-  return s;
+  return 0;
+}
+
+StartLengths FirstMoveLengths(const Board& board, const RuleSet& rules, int x, int y) {
+  return {CoveringLengths(board, rules, x, y, 1, 0), CoveringLengths(board, rules, x, y, 0, 1)};
 }
 
 // A square with no neighbour: t tiles touch the board when one of the
@@ -48,7 +60,7 @@ StartLengths IsolatedLengths(const Board& board, int x, int y) {
 }  // namespace
 
 StartLengths ComputeStartLengths(const Board& board, const RuleSet& rules, bool firstMove, int x, int y) {
-  if (firstMove) return FirstMoveLengths(rules, x, y);
+  if (firstMove) return FirstMoveLengths(board, rules, x, y);
   if (HasHorizontalNeighbour(board, x, y)) return {kAllLengths, kAllLengths & ~2u};
   if (HasVerticalNeighbour(board, x, y)) return {kAllLengths & ~2u, kAllLengths};
   return IsolatedLengths(board, x, y);

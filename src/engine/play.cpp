@@ -122,7 +122,10 @@ bool Game::ValidateMove() {
       for (int k = 0; k < 4; ++k)
         if (Board::Inside(nx[k], ny[k]) && board.At(nx[k], ny[k]).Occupied && board.At(nx[k], ny[k]).Fixed)
           p.connected = true;
-      if (state.MovesPlayed == 0 && StartSquareOccupied()) p.connected = true;
+      // Covering the empty start square connects a move, be it the first
+      // of the game or a later one on a position whose start square is
+      // still free; the Play command refuses every other move until then.
+      if (StartSquareOccupied() && !board.At(rules.StartColumn, rules.StartRow).Fixed) p.connected = true;
       p.lastX = x;
       p.lastY = y;
       prevDir = p.dir;

@@ -114,6 +114,32 @@ TEST_F(MovesCommandTest, RefusesBadInputWithOneLine) {
   EXPECT_NE(Moves(Board() + " --rack AB" + config).exitCode, 0);
 }
 
+TEST_F(MovesCommandTest, ReadsTheStoredSearchFormBesideTheDictionaryWhenItIsItsOwn) {
+  const std::string cli = MOBRIX_CLI;
+  const std::string form = (dir_ / "words.mbs").string();
+  ASSERT_EQ(std::system((cli + " search-form " + (dir_ / "words.mbd").string() + " " + form).c_str()), 0);
+  auto says = [&](const std::string& extra) {
+    const Outcome r = Moves(Board() + " --rack S --timings" + extra);
+    EXPECT_NE(r.out.find("\tH8\tCATS\t6\t1"), std::string::npos) << r.out;
+    return r.err;
+  };
+  EXPECT_NE(says("").find("search ready"), std::string::npos);
+  EXPECT_NE(says("").find("stored form)"), std::string::npos);
+  EXPECT_NE(says(" --convert").find("converted)"), std::string::npos);
+  // The form of another word list is not this dictionary's.
+  const auto bytes = TScrabbleDictionary::Encode(BuildWordGraph({"cat", "cats"}));
+  std::ofstream(dir_ / "other.mbd", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_EQ(std::system((cli + " search-form " + (dir_ / "other.mbd").string() + " " + form).c_str()), 0);
+  EXPECT_NE(says("").find("converted)"), std::string::npos);
+  // A word list that is not a dictionary writes nothing.
+  EXPECT_NE(std::system((cli + " search-form " + (dir_ / "board.txt").string() + " " + (dir_ / "x.mbs").string() +
+                         " 2>/dev/null").c_str()),
+            0);
+  EXPECT_FALSE(fs::exists(dir_ / "x.mbs"));
+  EXPECT_EQ(std::system((cli + " search-form --help >/dev/null").c_str()), 0);
+}
+
 TEST_F(MovesCommandTest, SelfPlayPlaysWholeGamesTheSameWayForTheSameSeed) {
   const auto bytes = TScrabbleDictionary::Encode(BuildWordGraph(test::SyntheticWords(3)));
   std::ofstream(dir_ / "synthetic.mbd", std::ios::binary)

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "game_fixture.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/lay_candidate.h"
 #include "mobrix/ai/move_generator.h"
+#include "mobrix/ai/search_form.h"
+#include "mobrix/dictionary/catalogue.h"
 #include "mobrix/dictionary/graph_builder.h"
 #include "word_lists.h"
 
@@ -103,6 +107,24 @@ TEST_F(ComputerSeatsTest, AnotherComputerDictionaryIsTakenUpByTheNextSearch) {
   game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph({"zzzzzzzz"})));
   EXPECT_TRUE(seats->RunComputerSearch().empty());
   EXPECT_EQ(game->ComputerMove.Score, -1);
+}
+
+// A form made for the game's dictionary but holding other words shows
+// which graph the computer searched.
+TEST_F(ComputerSeatsTest, TheSearchFormBesideTheDictionaryInForceIsReadWhenItIsItsOwn) {
+  game->settings.Dictionary = "Words";
+  const std::filesystem::path file = DictionaryPath(root, game->Text("langue"), "Words");
+  std::filesystem::create_directories(file.parent_path());
+  const TScrabbleDictionary none(BuildWordGraph({"zzzzzzzz"}));
+  const std::vector<std::uint8_t> form = EncodeSearchForm(SearchGraph(none), *game->computerDictionary);
+  std::ofstream(SearchFormPath(file), std::ios::binary)
+      .write(reinterpret_cast<const char*>(form.data()), static_cast<std::streamsize>(form.size()));
+  Seats(2);
+  ASSERT_TRUE(game->NewGame());
+  EXPECT_TRUE(seats->RunComputerSearch().empty());
+  // Another computer dictionary: the form is not its own, its graph is converted.
+  game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph(test::SyntheticWords(12))));
+  EXPECT_FALSE(seats->RunComputerSearch().empty());
 }
 
 TEST_F(ComputerSeatsTest, ARoundSearchLeftByANewGameChangesNothingInIt) {

@@ -4,9 +4,12 @@
 // same moves with the same scores.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <string_view>
 #include <memory>
 
+#include "board_text.h"
 #include "brute_force.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
@@ -130,6 +133,73 @@ TEST_F(OracleTest, FastSearchFindsEveryMoveOnceWithTheScoreOfTheMoveCheck) {
     }
     ASSERT_EQ(found, brute.Moves(board, Rules(), c.position.rack, c.maxLetters)) << Describe(c);
   }
+}
+
+// Positions a file can hold but a game rarely reaches: tiles on the board
+// while the start square is still empty (every move must then cover it,
+// tiles before it or between it and the first tile included), and walls.
+struct HandBoard {
+  const char* name;
+  std::array<const char*, kBoardSize> rows;
+};
+
+const HandBoard kEmptyStartSquare[] = {
+    {"a tile in the start square's column, three rows up",
+     {"...............", "...............", "...............", "...............", ".......T.......",
+      "...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "..............."}},
+    {"a tile right before the start square",
+     {"...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "......E........", "...............", "...............",
+      "...............", "...............", "...............", "...............", "..............."}},
+    {"tiles on both sides of the start square, a gap between",
+     {"...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "....R.....S....", "...............", "...............",
+      "...............", "...............", "...............", "...............", "..............."}},
+    {"words far from the start square's lines",
+     {"RATES..........", "..........LINE.", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", ".............A.", "ONSET........T."}},
+    {"a word crossing the start square's row",
+     {"...............", "...............", "...............", "...............", "...............",
+      "...D...........", "...I...........", "...N...........", "...E...........", "...S...........",
+      "...............", "...............", "...............", "...............", "..............."}},
+    {"walls around the start square and a tile behind one",
+     {"...............", "...............", "...............", "...............", "...............",
+      "...............", ".......#.......", "....A#.......#.", "...............", "...............",
+      "...............", "...............", "...............", "...............", "..............."}},
+    {"a wall between two tiles of the start square's column",
+     {"...............", "...............", "...............", ".......O.......", ".......#.......",
+      ".......A.......", "...............", "...............", "...............", ".......N.......",
+      "...............", "...............", "...............", "...............", "..............."}},
+};
+
+TEST_F(OracleTest, WithTheStartSquareEmptyAllThreeSearchesAgree) {
+  MoveGenerator fast(*dictionary_);
+  ReferenceMoveGenerator plain;
+  BruteForce brute(*words_);
+  std::size_t moves = 0;
+  for (const HandBoard& b : kEmptyStartSquare) {
+    Board board = Layout();
+    PlaceTiles(board, Rules(), {b.rows.begin(), b.rows.end()});
+    for (const char* rack : {"AEINRST", "DEELOST", "AEIN*RT", "A*E*OST"}) {
+      for (int maxLetters : {7, 3}) {
+        const Case c{{board, rack}, maxLetters};
+        const auto& expected = plain.FindMoves(board, Rules(), *dictionary_, rack, maxLetters);
+        const auto& actual = fast.FindMoves(board, Rules(), rack, maxLetters);
+        ASSERT_EQ(actual, expected) << b.name << "\n" << Describe(c);
+        moves += actual.size();
+        if (std::string_view(rack).find('*') != std::string_view::npos) continue;  // the brute force is slow with blanks
+        std::map<Placement, std::int32_t> found;
+        for (const CandidateMove& m : actual) {
+          const Placement p = PlacementOf(m, board);
+          if (!IsLoneTile(p, board)) found.emplace(p, m.Score);
+        }
+        ASSERT_EQ(found, brute.Moves(board, Rules(), rack, maxLetters)) << b.name << "\n" << Describe(c);
+      }
+    }
+  }
+  EXPECT_GT(moves, 5'000u);  // the boards are not trivial
 }
 
 TEST_F(OracleTest, FastListIsThePlainListWithTheEnglishDictionary) {

@@ -88,7 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"five tiles within a limit of five go on to the words", kMer, 1,
                       {{'S', 10, 8}, {'E', 11, 8}, {'S', 12, 8}, {'E', 13, 8}, {'R', 14, 8}}, 5, false, kNonvalide},
         PlacementCase{"a word of exactly the limit", kMer, 1, {{'S', 10, 8}, {'E', 11, 8}, {'S', 12, 8}}, 3, true,
-                      {}}),
+                      {}},
+        // A loaded position may hold tiles while its start square is free:
+        // covering the start square is what connects a move then, and
+        // once it is filled only touching a tile does.
+        PlacementCase{"a later move covering the free start square away from the tiles", {"MER"}, 1,
+                      {{'S', 7, 8}, {'O', 8, 8}}, 7, true, {}},
+        PlacementCase{"a later move touching tiles while the start square is free", {"MER"}, 1, {{'S', 4, 1}}, 7,
+                      false, {"@CaseCentrale"}},
+        PlacementCase{"a first move away from a start square already filled", kMer, 0,
+                      {{'S', 3, 3}, {'O', 4, 3}}, 7, false, kNonvalide}),
     [](const testing::TestParamInfo<PlacementCase>& info) {
       std::string n;
       for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "options.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
+#include "mobrix/ai/search_form.h"
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/engine/game.h"
 
@@ -28,12 +30,14 @@ struct MovesOptions {
   long limit = -1;
   int repeat = 1;
   bool reference = false;
+  bool convert = false;  // convert the word graph even when its stored form is sound
+  bool timings = false;
 };
 
 MovesOptions ParseMovesOptions(int argc, char** argv) {
   const Options args(argc, argv,
                      {{"--dict"}, {"--config"}, {"--board"}, {"--rack"}, {"--max-letters"}, {"--limit"},
-                      {"--repeat"}, {"--reference", false}},
+                      {"--repeat"}, {"--reference", false}, {"--convert", false}, {"--timings", false}},
                      kMovesUsage);
   MovesOptions o;
   o.dict = args.InputFile("--dict", "dictionary");
@@ -44,6 +48,8 @@ MovesOptions ParseMovesOptions(int argc, char** argv) {
   o.limit = static_cast<long>(args.Number("--limit", 0, 1 << 30, -1));
   o.repeat = static_cast<int>(args.Number("--repeat", 1, 100000, 1));
   o.reference = args.Has("--reference");
+  o.convert = args.Has("--convert");
+  o.timings = args.Has("--timings");
   return o;
 }
 
@@ -145,13 +151,22 @@ int RunMoves(int argc, char** argv) {
     }
     const std::vector<std::string> lines = ReadBoardLines(o.board);
     const Board board = MakeBoard(lines, config, o.board);
+    using Clock = std::chrono::steady_clock;
+    const auto loadStart = Clock::now();
     std::optional<TScrabbleDictionary> dictionary;
     try {
       dictionary.emplace(o.dict);
     } catch (const std::exception& e) {
       throw CommandError{e.what()};
     }
-    MoveGenerator generator(*dictionary);
+    const auto loaded = Clock::now();
+    const std::clock_t loadedCpu = std::clock();
+    bool read = false;
+    MoveGenerator generator;
+    generator.UseGraph(o.convert ? std::make_shared<const SearchGraph>(*dictionary)
+                                 : LoadSearchGraph(*dictionary, SearchFormPath(o.dict), &read));
+    const auto ready = Clock::now();
+    const std::clock_t readyCpu = std::clock();
     ReferenceMoveGenerator reference;
     std::vector<double> times;
     const std::vector<CandidateMove>* moves = nullptr;
@@ -171,14 +186,40 @@ int RunMoves(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     const double median = times.size() % 2 ? times[times.size() / 2]
                                            : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
-    char line[96];
+    char line[160];
     std::snprintf(line, sizeof line, "moves: %zu, median: %.1f us", moves->size(), median);
     std::cout.flush();
     std::cerr << line << '\n';
+    if (o.timings) {
+      using Ms = std::chrono::duration<double, std::milli>;
+      const double cpuMs = 1000.0 * static_cast<double>(readyCpu - loadedCpu) / CLOCKS_PER_SEC;
+      std::snprintf(line, sizeof line, "dictionary loaded in %.2f ms, search ready %.2f ms later (%.2f ms of processor time, %s)",
+                    Ms(loaded - loadStart).count(), Ms(ready - loaded).count(), cpuMs, read ? "stored form" : "converted");
+      std::cerr << line << '\n';
+    }
     return 0;
   } catch (const CommandError& e) {
     std::cerr << "mobrix-cli moves: " << e.message << '\n';
     return e.exitCode;
+  }
+}
+
+int RunSearchForm(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << "usage: mobrix-cli " << kSearchFormUsage << '\n';
+    return 0;
+  }
+  if (argc != 3) {
+    std::cerr << "mobrix-cli search-form: usage: mobrix-cli " << kSearchFormUsage << '\n';
+    return 2;
+  }
+  try {
+    const TScrabbleDictionary dictionary{std::filesystem::path(argv[1])};
+    WriteSearchForm(SearchGraph(dictionary), dictionary, argv[2]);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "mobrix-cli search-form: " << e.what() << '\n';
+    return 1;
   }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 const Command kCommands[] = {
     {"moves", kMovesUsage, "List every move of a rack on a board, best first, and time the search.", RunMoves},
+    {"search-form", kSearchFormUsage, "Store the computer's search form of a dictionary beside it.", RunSearchForm},
     {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
     {"build-dict", kBuildDictUsage, "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", kLookupUsage, "Tell of each word whether it is a word, a prefix or neither.", RunLookup},

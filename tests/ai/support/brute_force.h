@@ -72,7 +72,12 @@ class BruteForce {
     game_.board = board;
     game_.options.MaxLettersPerMove = static_cast<std::uint8_t>(maxLetters);
     firstMove_ = !board.At(rules.StartColumn, rules.StartRow).Fixed;
-    game_.state.MovesPlayed = firstMove_ ? 0 : 1;
+    // A board with tiles is a later move of some game, even when its start
+    // square is still empty (a loaded position).
+    bool tiles = false;
+    for (int x = 1; x <= kBoardSize; ++x)
+      for (int y = 1; y <= kBoardSize; ++y) tiles = tiles || board.At(x, y).Occupied;
+    game_.state.MovesPlayed = tiles ? 1 : 0;
     count_.fill(0);
     blanks_ = 0;
     for (char c : rack) (c == '*' ? blanks_ : count_[static_cast<std::size_t>(c - 'A')]) += 1;
@@ -153,7 +158,9 @@ class BruteForce {
       p.push_back({down ? line : at[i], down ? at[i] : line, laid[i], blank});
     }
     std::sort(p.begin(), p.end(), [](const PlacedTile& a, const PlacedTile& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
-    if (game_.ValidateMove()) moves_[p] = game_.EvaluatedScore;
+    // The Play command refuses every move while the start square is empty.
+    const bool startCovered = game_.board.At(game_.rules.StartColumn, game_.rules.StartRow).Occupied;
+    if (startCovered && game_.ValidateMove()) moves_[p] = game_.EvaluatedScore;
     for (std::size_t i = 0; i < laid.size(); ++i) {
       BoardCell& c = At(at[i], line, down);
       c.Occupied = 0;

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,9 +51,11 @@ class ComputerSeats : public ComputerPlayer {
   void JoinRoundSearch();
   void ApplyRound(const std::vector<CandidateMove>& candidates);
   // Gives the generator the word graph of the game's computer dictionary,
-  // converted once for both generators when the dictionary changed; false
-  // when the game has none.
+  // made once for both generators when the dictionary changed (read from
+  // the form stored beside the dictionary file when it is sound, converted
+  // otherwise); false when the game has none.
   bool Ready(MoveGenerator& generator, std::uint64_t& version);
+  std::filesystem::path SearchFormFile() const;
 
   Game& game_;
   MoveGenerator generator_;        // searches on the game's thread

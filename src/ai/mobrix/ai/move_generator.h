@@ -39,8 +39,9 @@ class MoveGenerator {
   // A generator for this computer dictionary; it keeps its own form of the
   // word graph and no reference to the dictionary.
   explicit MoveGenerator(const TScrabbleDictionary& computerDictionary);
-  // Searches with another dictionary from now on (under a tenth of a
-  // second to convert a large one).
+  // Searches with another dictionary from now on, converting its word
+  // graph (a quarter of a second or more in a fresh process for a large
+  // one; LoadSearchGraph and UseGraph read a stored form instead).
   void UseDictionary(const TScrabbleDictionary& computerDictionary);
   // Searches with a word graph already converted, which generators on other
   // threads may share: it never changes.

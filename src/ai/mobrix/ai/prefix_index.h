@@ -35,8 +35,21 @@ class PrefixIndex {
     bool IsWord() const { return (high >> 31) != 0; }
   };
 
+  // Lists of beginnings: (length - kShortest) * 26^3 + the last three letters.
+  static constexpr std::size_t kLists = (kLongest - kShortest + 1) * 26 * 26 * 26;
+
   PrefixIndex() = default;
   explicit PrefixIndex(const SearchGraph& graph);
+  // Tables kept elsewhere (a stored form read back), already checked:
+  // `start` has kLists + 1 entries, rises from 0 to entries.size(), and
+  // every entry's letters are 0..25 and its node one of the graph's.
+  PrefixIndex(std::span<const Entry> entries, std::span<const std::uint32_t> start)
+      : entries_(entries), start_(start) {}
+  // The tables may point into the index's own storage; moving keeps them.
+  PrefixIndex(const PrefixIndex&) = delete;
+  PrefixIndex& operator=(const PrefixIndex&) = delete;
+  PrefixIndex(PrefixIndex&&) = default;
+  PrefixIndex& operator=(PrefixIndex&&) = default;
 
   // The beginnings of `length` (kShortest..kLongest) letters that end in
   // the letters x, y, z (0..25), in alphabet order.
@@ -46,9 +59,10 @@ class PrefixIndex {
     return {entries_.data() + start_[k], entries_.data() + start_[k + 1]};
   }
   std::size_t Size() const { return entries_.size(); }
+  std::span<const Entry> Entries() const { return entries_; }
+  std::span<const std::uint32_t> Starts() const { return start_; }
 
  private:
-  static constexpr std::size_t kKeys = (kLongest - kShortest + 1) * 26 * 26 * 26;
   static std::size_t Key(int length, int x, int y, int z) {
     const auto letters = static_cast<std::size_t>((x * 26 + y) * 26 + z);
     return static_cast<std::size_t>(length - kShortest) * 26 * 26 * 26 + letters;
@@ -56,8 +70,10 @@ class PrefixIndex {
   template <typename List>
   static void Walk(const SearchGraph& graph, List list);
 
-  std::vector<Entry> entries_;
-  std::vector<std::uint32_t> start_;  // list k is entries_[start_[k], start_[k + 1])
+  std::vector<Entry> ownEntries_;
+  std::vector<std::uint32_t> ownStart_;
+  std::span<const Entry> entries_;
+  std::span<const std::uint32_t> start_;  // list k is entries_[start_[k], start_[k + 1])
 };
 
 }  // namespace mobrix

@@ -7,14 +7,17 @@
 // search also asks which letters can stand some steps further on, and looks
 // the words' beginnings up by their last letters (PrefixIndex).
 //
-// Built once from a dictionary (under a tenth of a second for a large one,
-// about 20 MB with its beginnings) and never changed; it does not refer to
-// the dictionary afterwards.
+// Built once from a dictionary (about a tenth of a second for a large one
+// in a warm process, about 20 MB with its beginnings), or read back from the
+// form stored beside the dictionary file (see search_form.h), and never
+// changed; it does not refer to the dictionary afterwards.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -34,8 +37,28 @@ class SearchGraph {
   // Deepest look-ahead kept for DepthsOf.
   static constexpr int kLookAhead = 8;
 
-  SearchGraph() : nodes_(1), lookAhead_(1) {}
+  // One node record; the stored form keeps them as they are in memory.
+  struct Record {
+    std::uint32_t letters = 0;
+    std::uint32_t ends = 0;
+    std::uint32_t firstChild = 0;
+    std::uint32_t endDepths = 0;
+  };
+  // Of a node: the letters that can stand 1..kLookAhead letters further on.
+  using LookAhead = std::array<std::uint32_t, kLookAhead>;
+
+  // The graph of no word.
+  SearchGraph();
+  // Converts the dictionary's word graph.
   explicit SearchGraph(const TScrabbleDictionary& dictionary);
+  // Tables kept by `keep` (a stored form read back), already checked: every
+  // child of every node lies within `nodes`, and `lookAhead` has one entry
+  // per node.
+  SearchGraph(std::span<const Record> nodes, std::span<const LookAhead> lookAhead, PrefixIndex prefixes,
+              std::shared_ptr<const void> keep);
+  // The tables point into the graph's own storage.
+  SearchGraph(const SearchGraph&) = delete;
+  SearchGraph& operator=(const SearchGraph&) = delete;
 
   // The node of the empty word.
   static constexpr Node Root() { return 0; }
@@ -76,20 +99,21 @@ class SearchGraph {
     return depths;
 #endif
   }
-  std::size_t NodeCount() const { return nodes_.size(); }
+  std::size_t NodeCount() const { return nodeCount_; }
+  std::span<const Record> Nodes() const { return {nodes_, nodeCount_}; }
+  std::span<const LookAhead> LookAheads() const { return {lookAhead_, nodeCount_}; }
   // The beginnings of words by their length and last letters.
   const PrefixIndex& Prefixes() const { return prefixes_; }
 
  private:
-  struct Record {
-    std::uint32_t letters = 0;
-    std::uint32_t ends = 0;
-    std::uint32_t firstChild = 0;
-    std::uint32_t endDepths = 0;
-  };
+  void PointAtOwnTables();
 
-  std::vector<Record> nodes_;
-  std::vector<std::array<std::uint32_t, kLookAhead>> lookAhead_;
+  std::vector<Record> ownNodes_;
+  std::vector<LookAhead> ownLookAhead_;
+  std::shared_ptr<const void> keep_;
+  const Record* nodes_ = nullptr;
+  const LookAhead* lookAhead_ = nullptr;
+  std::size_t nodeCount_ = 0;
   PrefixIndex prefixes_;
 };
 

@@ -1,6 +1,7 @@
 // Which moves may begin on a square: for each direction, the numbers of
 // tiles t = 1..7 with which a move starting there touches the tiles already
-// on the board (or, on the first move, covers the start square). A single
+// on the board, or, while the start square is empty, covers it (whatever
+// tiles lie elsewhere: no move is accepted until it is filled). A single
 // tile counts in one direction only, the one of the word it joins, so that
 // it is never found twice.
 #pragma once
