@@ -26,7 +26,7 @@ void CheckTilesDrawn(std::int32_t drawn, std::int32_t bagSize) {
 void CheckWord(const std::string& word) {
   for (char c : word) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
-    if (!ok) Refuse("word \"" + word + "\" holds a character other than a letter or -");
+    if (!ok) Refuse("word " + Quoted(word) + " holds a character other than a letter or -");
   }
 }
 

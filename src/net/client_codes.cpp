@@ -1,4 +1,6 @@
 // The lines a client reads from the host.
+#include <algorithm>
+
 #include "block_codec.h"
 #include "line_reader.h"
 #include "mobrix/engine/state.h"

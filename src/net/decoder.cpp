@@ -21,13 +21,6 @@ const CodeEntry* Recognise(std::span<const CodeEntry> codes, std::string_view li
   return nullptr;
 }
 
-// The start of a line for an error text: enough to tell which it was.
-std::string Quote(std::string_view line) {
-  std::string shown;
-  for (char c : line.substr(0, 24)) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  return "\"" + shown + (line.size() > 24 ? "...\"" : "\"");
-}
-
 std::optional<Message> ParseOne(Side side, bool hello, Cursor& c, const GameFacts& facts) {
   auto line = c.Line();
   if (!line) return std::nullopt;
@@ -37,7 +30,7 @@ std::optional<Message> ParseOne(Side side, bool hello, Cursor& c, const GameFact
     if (!entry) return msg::Chat{*line};
     return entry->parse(*line, c, facts);
   } catch (const BadMessage& e) {
-    throw BadMessage(Quote(*line) + ": " + e.what());
+    throw BadMessage(Quoted(*line) + ": " + e.what());
   }
 }
 

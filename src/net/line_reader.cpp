@@ -38,7 +38,7 @@ std::int32_t Number(std::string_view text, const char* what) {
   std::int32_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    throw BadMessage(std::string(what) + " \"" + std::string(text) + "\" is not a number");
+    throw BadMessage(std::string(what) + " " + Quoted(text) + " is not a number");
   return value;
 }
 

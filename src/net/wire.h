@@ -16,6 +16,13 @@ class BadMessage : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Peer text inside an error message: quoted, short, no control characters.
+inline std::string Quoted(std::string_view text) {
+  std::string shown;
+  for (char c : text.substr(0, 24)) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return "\"" + shown + (text.size() > 24 ? "...\"" : "\"");
+}
+
 class ByteWriter {
  public:
   explicit ByteWriter(std::string& out) : out_(out) {}
@@ -78,7 +85,6 @@ class ByteReader {
     auto raw = Take(size);
     return std::string(raw.substr(0, raw.find('\0')));
   }
-  std::size_t Left() const { return bytes_.size() - pos_; }
 
  private:
   std::string_view bytes_;

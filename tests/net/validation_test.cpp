@@ -58,6 +58,7 @@ std::vector<Refusal> Refusals() {
       {"score empty", Side::Client, "\\S3\r\n", "score \"\" is not a number"},
       {"score beyond 32 bits", Side::Client, "\\S32147483648\r\n", "is not a number"},
       {"score with plus", Side::Client, "\\S3+4\r\n", "is not a number"},
+      {"score with a control character", Side::Host, "\\S3\x1b[2J\r\n", "score \"?[2J\" is not a number"},
       {"clock time", Side::Client, "\\T1 min\r\n", "clock time"},
       {"spectator total", Side::Client, "\\spx\r\n", "MaxTotal"},
       {"seat 1 assigned", Side::Client, "\\B1\r\n", "not a client's seat"},
@@ -148,6 +149,8 @@ TEST(ProtocolValidation, EveryCheckRefusesItsFault) {
     Outcome out = DecodeAll(c.reader, c.bytes + Encode(msg::Pass{}), facts, c.firstLine);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_NE(out.error.find(c.error), std::string::npos) << out.error;
+    // The error is shown in the chat: no control character from the peer.
+    for (char ch : out.error) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << out.error;
   }
 }
 
