@@ -35,16 +35,18 @@ struct Refusal {
   bool firstLine = false;  // the bytes open the connection
 };
 
+// The valid messages the rows spoil.
+const msg::Round kRound{RoundState{0, 0, false, SampleRack(), {}}};
+const msg::Setup kSetup{SampleSetup(false)};
+const msg::Move kMove{SamplePlayed(false), "x", 2, 5};
+const msg::Entry kEntry{{2, SampleResult(5, "cat")}};
+const msg::ComputerMove kComputer{CandidateMove{{'c', 'a', 't'}, 0, 8, 8, 3, 27, {}}};
+const msg::BlankSwap kSwap{BlankSwapBlock::AtSquare(8, 8, 4, 2)};
+const msg::Exchange kExchange{{{5, 1}}, std::nullopt};
+const msg::NextRack kRack{SampleRack()};
+const msg::LaidMove kLaid{SampleMove()};
+
 std::vector<Refusal> Refusals() {
-  msg::Round round{RoundState{0, 0, false, SampleRack(), {}}};
-  msg::Setup setup{SampleSetup(false)};
-  msg::Move move{SamplePlayed(false), "x", 2, 5};
-  msg::Entry entry{{2, SampleResult(5, "cat")}};
-  msg::ComputerMove computer{CandidateMove{{'c', 'a', 't'}, 0, 8, 8, 3, 27, {}}};
-  msg::BlankSwap swap{BlankSwapBlock::AtSquare(8, 8, 4, 2)};
-  msg::Exchange exchange{{{5, 1}}, std::nullopt};
-  msg::NextRack rack{SampleRack()};
-  msg::LaidMove laid{SampleMove()};
   return {
       // Lines
       {"seat 5", Side::Client, "\\S512\r\n", "seat is 5, not 1..4"},
@@ -91,53 +93,53 @@ std::vector<Refusal> Refusals() {
       {"deal seat 1", Side::Client, "\\L21\r\n", "not a client's seat"},
       {"deal seat above count", Side::Client, "\\L23\r\n", "not a client's seat"},
       // Racks, moves and squares
-      {"rack letter 27", Side::Client, Spoil(rack, 0, Byte(27)), "rack place 1: letter code is 27"},
-      {"rack flag 2", Side::Client, Spoil(rack, 13, Byte(2)), "presence flag is 2"},
+      {"rack letter 27", Side::Client, Spoil(kRack, 0, Byte(27)), "rack place 1: letter code is 27"},
+      {"rack flag 2", Side::Client, Spoil(kRack, 13, Byte(2)), "presence flag is 2"},
       {"deal letter 30", Side::Client, "\\L32\r\n" + Byte(0) + Byte(30) + std::string(5, '\0'), "letter code is 30"},
-      {"tile between squares", Side::Client, Spoil(laid, 4, Int(24 * 8 + 5)), "not on a square"},
-      {"tile right of the board", Side::Client, Spoil(laid, 4, Int(24 * 16)), "not on a square"},
-      {"tile below the board", Side::Client, Spoil(laid, 0, Int(24 * 16 + 41)), "not on a square"},
-      {"blank tile code on the board", Side::Client, Spoil(laid, 8, Byte(26)), "letter code on the board is 26"},
-      {"two tiles on one square", Side::Client, Spoil(laid, 24, Int(SquareTop(8))), "already taken"},
-      {"tile blank flag 3", Side::Client, Spoil(laid, 9, Byte(3)), "blank flag is 3"},
-      {"off-board letter 99", Side::Client, Spoil(laid, 12 + 8, Byte(99)), "letter code is 99"},
-      {"blank swap letter 26", Side::Host, Spoil(swap, 0, Byte(26)), "letter code of the tile laid"},
-      {"blank swap left of the board", Side::Client, Spoil(swap, 4, Int(-20)), "column of the blank is 0"},
-      {"blank swap far off", Side::Host, Spoil(swap, 8, Int(INT32_MAX)), "row of the blank"},
-      {"blank swap seat 0", Side::Client, Spoil(swap, 12, Byte(0)), "seat is 0"},
-      {"bag index beyond the bag", Side::Client, Spoil(exchange, 0, Int(102)), "bag index is 102, not 0..101"},
-      {"bag index negative", Side::Client, Spoil(exchange, 0, Int(-1)), "bag index is -1"},
-      {"exchanged letter 27", Side::Client, Spoil(exchange, 4, Byte(27)), "letter code put into the bag"},
+      {"tile between squares", Side::Client, Spoil(kLaid, 4, Int(24 * 8 + 5)), "not on a square"},
+      {"tile right of the board", Side::Client, Spoil(kLaid, 4, Int(24 * 16)), "not on a square"},
+      {"tile below the board", Side::Client, Spoil(kLaid, 0, Int(24 * 16 + 41)), "not on a square"},
+      {"blank tile code on the board", Side::Client, Spoil(kLaid, 8, Byte(26)), "letter code on the board is 26"},
+      {"two tiles on one square", Side::Client, Spoil(kLaid, 24, Int(SquareTop(8))), "already taken"},
+      {"tile blank flag 3", Side::Client, Spoil(kLaid, 9, Byte(3)), "blank flag is 3"},
+      {"off-board letter 99", Side::Client, Spoil(kLaid, 12 + 8, Byte(99)), "letter code is 99"},
+      {"blank swap letter 26", Side::Host, Spoil(kSwap, 0, Byte(26)), "letter code of the tile laid"},
+      {"blank swap left of the board", Side::Client, Spoil(kSwap, 4, Int(-20)), "column of the blank is 0"},
+      {"blank swap far off", Side::Host, Spoil(kSwap, 8, Int(INT32_MAX)), "row of the blank"},
+      {"blank swap seat 0", Side::Client, Spoil(kSwap, 12, Byte(0)), "seat is 0"},
+      {"bag index beyond the bag", Side::Client, Spoil(kExchange, 0, Int(102)), "bag index is 102, not 0..101"},
+      {"bag index negative", Side::Client, Spoil(kExchange, 0, Int(-1)), "bag index is -1"},
+      {"exchanged letter 27", Side::Client, Spoil(kExchange, 4, Byte(27)), "letter code put into the bag"},
       {"bag entry letter 27", Side::Client, Spoil(msg::Bag{SampleBag()}, 8, Byte(27)), "bag entry 1: letter code"},
       // Rounds and entries
-      {"round tiles drawn beyond the bag", Side::Client, Spoil(round, 0, Int(103)), "TilesDrawn is 103"},
-      {"round game over 2", Side::Client, Spoil(round, 6, Byte(2)), "GameOver is 2"},
-      {"round word with digit", Side::Client, Spoil(round, kSeatResult1 + 88, "c4t"), "word \"c4t\""},
-      {"round word column 16", Side::Client, Spoil(round, kSeatResult1 + 103, Byte(16)), "word column is 16"},
-      {"round direction 2", Side::Client, Spoil(round, kSeatResult1 + 105, Byte(2)), "word direction is 2"},
-      {"round fourth seat's move", Side::Client, Spoil(round, kSeatResult1 + 3 * 108 + 8, Byte(200)), "letter code is 200"},
-      {"entry seat 0", Side::Host, Spoil(entry, 0, Byte(0)), "seat is 0"},
-      {"entry row 16", Side::Host, Spoil(entry, 105, Byte(16)), "word row is 16"},
-      {"played move tiles drawn negative", Side::Host, Spoil(move, 84, Int(-1)), "TilesDrawn is -1"},
-      {"played move rack", Side::Host, Spoil(move, 91, Byte(40)), "letter code is 40"},
+      {"round tiles drawn beyond the bag", Side::Client, Spoil(kRound, 0, Int(103)), "TilesDrawn is 103"},
+      {"round game over 2", Side::Client, Spoil(kRound, 6, Byte(2)), "GameOver is 2"},
+      {"round word with digit", Side::Client, Spoil(kRound, kSeatResult1 + 88, "c4t"), "word \"c4t\""},
+      {"round word column 16", Side::Client, Spoil(kRound, kSeatResult1 + 103, Byte(16)), "word column is 16"},
+      {"round direction 2", Side::Client, Spoil(kRound, kSeatResult1 + 105, Byte(2)), "word direction is 2"},
+      {"round fourth seat's move", Side::Client, Spoil(kRound, kSeatResult1 + 3 * 108 + 8, Byte(200)), "letter code is 200"},
+      {"entry seat 0", Side::Host, Spoil(kEntry, 0, Byte(0)), "seat is 0"},
+      {"entry row 16", Side::Host, Spoil(kEntry, 105, Byte(16)), "word row is 16"},
+      {"played move tiles drawn negative", Side::Host, Spoil(kMove, 84, Int(-1)), "TilesDrawn is -1"},
+      {"played move rack", Side::Host, Spoil(kMove, 91, Byte(40)), "letter code is 40"},
       {"played move score seat", Side::Host, Encode(msg::Move{SamplePlayed(false), "x", 5, 1}), "seat of the score line is 5"},
-      {"computer move 8 tiles", Side::Client, Spoil(computer, 14, Byte(8)), "tile count is 8"},
-      {"computer move letter", Side::Client, Spoil(computer, 5, "A"), "letter 2 is not a..z"},
-      {"computer move off the board", Side::Client, Spoil(computer, 12, Byte(14)), "last square is 16"},
-      {"computer move column 0", Side::Client, Spoil(computer, 12, Byte(0)), "column is 0"},
-      {"computer move blank flag", Side::Client, Spoil(computer, 20, Byte(2)), "blank flag is 2"},
+      {"computer move 8 tiles", Side::Client, Spoil(kComputer, 14, Byte(8)), "tile count is 8"},
+      {"computer move letter", Side::Client, Spoil(kComputer, 5, "A"), "letter 2 is not a..z"},
+      {"computer move off the board", Side::Client, Spoil(kComputer, 12, Byte(14)), "last square is 16"},
+      {"computer move column 0", Side::Client, Spoil(kComputer, 12, Byte(0)), "column is 0"},
+      {"computer move blank flag", Side::Client, Spoil(kComputer, 20, Byte(2)), "blank flag is 2"},
       {"seat rack player count 0", Side::Client, Spoil(msg::SeatRack{SampleRack(), 2}, 14, Int(0)), "player count is 0"},
       {"resumed seats 5", Side::Client, Spoil(msg::ResumedSeats{2}, 0, Int(5)), "player count is 5"},
       // The set-up block
-      {"setup flag", Side::Client, Spoil(setup, 0, Byte(2)), "BlitzMode is 2"},
-      {"setup letters per move", Side::Client, Spoil(setup, 2, Byte(8)), "MaxLettersPerMove is 8"},
-      {"setup square kind", Side::Client, Spoil(setup, kCell + 1, Byte(7)), "board square 1,1"},
-      {"setup tile letter", Side::Client, Spoil(setup, kCell + ((7 * 15) + 7) * 12 + 2, "#"), "board square 8,8"},
-      {"setup start column", Side::Client, Spoil(setup, 2791, Byte(0)), "StartColumn is 0"},
-      {"setup tiles drawn", Side::Client, Spoil(setup, 2793, Int(103)), "TilesDrawn is 103, not 0..102"},
-      {"setup moves played copies", Side::Client, Spoil(setup, 2801, Byte(7)), "copies of MovesPlayed differ"},
-      {"setup current seat", Side::Client, Spoil(setup, 2800, Byte(5)), "CurrentSeat is 5"},
-      {"setup duplicate byte", Side::Client, Spoil(setup, 2762, Byte(2)), "DuplicateMode is 2"},
+      {"setup flag", Side::Client, Spoil(kSetup, 0, Byte(2)), "BlitzMode is 2"},
+      {"setup letters per move", Side::Client, Spoil(kSetup, 2, Byte(8)), "MaxLettersPerMove is 8"},
+      {"setup square kind", Side::Client, Spoil(kSetup, kCell + 1, Byte(7)), "board square 1,1"},
+      {"setup tile letter", Side::Client, Spoil(kSetup, kCell + ((7 * 15) + 7) * 12 + 2, "#"), "board square 8,8"},
+      {"setup start column", Side::Client, Spoil(kSetup, 2791, Byte(0)), "StartColumn is 0"},
+      {"setup tiles drawn", Side::Client, Spoil(kSetup, 2793, Int(103)), "TilesDrawn is 103, not 0..102"},
+      {"setup moves played copies", Side::Client, Spoil(kSetup, 2801, Byte(7)), "copies of MovesPlayed differ"},
+      {"setup current seat", Side::Client, Spoil(kSetup, 2800, Byte(5)), "CurrentSeat is 5"},
+      {"setup duplicate byte", Side::Client, Spoil(kSetup, 2762, Byte(2)), "DuplicateMode is 2"},
   };
 }
 
@@ -154,18 +156,22 @@ TEST(ProtocolValidation, EveryCheckRefusesItsFault) {
   }
 }
 
-// The unspoiled messages the rows start from are accepted.
+// The unspoiled messages the rows start from are accepted, and so are the
+// limits of the checks.
 TEST(ProtocolValidation, TheUnspoiledMessagesAreAccepted) {
   GameFacts facts = SampleFacts(false);
   std::vector<std::pair<Side, Message>> sound = {
-      {Side::Client, msg::Round{RoundState{0, 0, false, SampleRack(), {}}}},
-      {Side::Client, msg::Setup{SampleSetup(false)}},
-      {Side::Host, msg::Move{SamplePlayed(false), "x", 2, 5}},
-      {Side::Host, msg::Entry{{2, SampleResult(5, "cat")}}},
-      {Side::Client, msg::ComputerMove{CandidateMove{{'c', 'a', 't'}, 0, 8, 8, 3, 27, {}}}},
-      {Side::Host, msg::BlankSwap{BlankSwapBlock::AtSquare(8, 8, 4, 2)}},
-      {Side::Client, msg::Exchange{{{5, 1}}, std::nullopt}},
-      {Side::Client, msg::LaidMove{SampleMove()}},
+      {Side::Client, kRound},
+      {Side::Client, kSetup},
+      {Side::Host, kMove},
+      {Side::Host, kEntry},
+      {Side::Client, kComputer},
+      {Side::Host, kSwap},
+      {Side::Client, kExchange},
+      {Side::Client, kRack},
+      {Side::Client, kLaid},
+      {Side::Client, msg::Exchange{{{101, 26}}, std::nullopt}},
+      {Side::Client, msg::Round{RoundState{102, 0, false, SampleRack(), {}}}},
       {Side::Client, msg::Dictionary{"EnglishFrench\\EnglishFrench.mbd"}},
       {Side::Client, msg::Dictionary{"Francais.mbd"}},
       {Side::Host, msg::EndReport{2, kMaxRackValue}},
