@@ -39,7 +39,7 @@ TEST_P(GameDictionaries, FallBackToTheDefaultAndSayWhy) {
   Game game(view_, random_, time_);
   game.settings.Path = dir_;
   game.settings.Language = 0;
-  ASSERT_TRUE(game.LoadLanguages());
+  ASSERT_EQ(game.LoadLanguages(), "");
   if (!GetParam().missing) WriteBytes("Dictionaries/Francais/Chosen.mbd", GetParam().bytes);
   game.settings.Dictionary = "Chosen";
   EXPECT_EQ(game.LoadDictionaries(), "");
@@ -70,7 +70,7 @@ TEST_F(GameDictionaries, ASoundChoiceIsKeptSilently) {
   Game game(view_, random_, time_);
   game.settings.Path = dir_;
   game.settings.Language = 0;
-  ASSERT_TRUE(game.LoadLanguages());
+  ASSERT_EQ(game.LoadLanguages(), "");
   WriteGraph("Dictionaries/Francais/Chosen.mbd", BuildWordGraph({"sel"}));
   game.settings.Dictionary = "Chosen";
   EXPECT_EQ(game.LoadDictionaries(), "");
