@@ -3,13 +3,14 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace mobrix::ui {
 
-HelpWindow::HelpWindow(const QString& file, const QString& title, QWidget* parent) : QDialog(parent) {
+HelpWindow::HelpWindow(const QString& file, const QString& title, qreal scale, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("helpwindow"));
   setWindowTitle(title);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -17,12 +18,18 @@ HelpWindow::HelpWindow(const QString& file, const QString& title, QWidget* paren
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("helpbrowser"));
   browser_->setOpenExternalLinks(true);
+  QFont text = browser_->font();
+  if (text.pointSizeF() > 0) text.setPointSizeF(text.pointSizeF() * scale);
+  browser_->setFont(text);
   browser_->setSource(QUrl::fromLocalFile(file));
   column->addWidget(browser_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   column->addWidget(buttons);
-  resize(640, 560);
+  QSize size = QSize(640, 560) * scale;
+  if (const QScreen* shown = parent ? parent->screen() : nullptr)
+    size = size.boundedTo(shown->availableGeometry().size() * 0.9);
+  resize(size);
 }
 
 HelpOpener::HelpOpener(QWidget* parent) : QObject(parent), parent_(parent) {
@@ -52,7 +59,7 @@ void HelpOpener::Open(const QString& file, const QString& title) {
 }
 
 void HelpOpener::ShowOwnWindow(const QString& file, const QString& title) {
-  auto* window = new HelpWindow(file, title, parent_);
+  auto* window = new HelpWindow(file, title, scale_, parent_);
   window->show();
   window->raise();
 }

@@ -78,6 +78,7 @@ void MainWindow::BuildWindow() {
   // The menus are windows of their own, outside the enlarged surface.
   for (QMenu* menu : form_->findChildren<QMenu*>()) menu->setWindowFlag(Qt::BypassGraphicsProxyWidget);
   help_ = new HelpOpener(this);
+  zoomView_->factorChanged = [this](qreal) { ScaleMenus(); };
   c_.plateau->SetSquareTip([this](int column, int row) { return SquareTip(column, row); });
   clockTimer_ = new QTimer(this);
   clockTimer_->setInterval(1000);

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 #include "mobrix/ui/main_window.h"
@@ -23,10 +24,12 @@ void MainWindow::SetZoom(int percent) {
   // The window grows or shrinks about its centre (the screen's before it
   // is shown), and stays on its screen.
   const QPoint centre = frameGeometry().center();
+  const QSize margins = frameGeometry().size() - size();
   resize(sized(zoom_));
   if (!screen()) return;
   const QRect area = screen()->availableGeometry();
-  QRect frame = frameGeometry();
+  // The window system may tell the new frame later: it is reckoned here.
+  QRect frame(QPoint(0, 0), sized(zoom_) + margins);
   frame.moveCenter(isVisible() ? centre : area.center());
   frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
   frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
@@ -41,20 +44,18 @@ QRect MainWindow::OnWindow(const QWidget* control) const {
   return zoomView_->MapFromContent(control).translated(zoomView_->pos());
 }
 
-void MainWindow::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  ScaleMenus();
-}
-
 // The pop-up menus are drawn outside the view: their letters grow with it.
 void MainWindow::ScaleMenus() {
-  const qreal factor = zoomView_ ? zoomView_->Factor() : 1.0;
-  for (QMenu* menu : form_->findChildren<QMenu*>()) {
-    QFont f = QApplication::font(menu);
+  const qreal factor = zoomView_->Factor();
+  auto scaled = [factor](QFont f) {
     if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * factor);
     else f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * factor)));
-    menu->setFont(f);
-  }
+    return f;
+  };
+  for (QMenu* menu : form_->findChildren<QMenu*>()) menu->setFont(scaled(QApplication::font(menu)));
+  // So are the tooltips of the board and the buttons, and the help window.
+  QToolTip::setFont(scaled(QApplication::font("QTipLabel")));
+  help_->SetScale(factor);
 }
 
 // --- the demonstration ---

@@ -47,7 +47,7 @@ ZoomView::ZoomView(QWidget* content, QWidget* parent) : QGraphicsView(parent), c
   proxy_ = scene->addWidget(content_);
   scene->setSceneRect(0, 0, kClientWidth, kClientHeight);
   setScene(scene);
-  Fit();
+  setTransform(QTransform::fromScale(factor_, factor_));
 }
 
 QRect ZoomView::MapFromContent(const QWidget* control) const {
@@ -63,8 +63,12 @@ void ZoomView::resizeEvent(QResizeEvent* e) {
 
 void ZoomView::Fit() {
   const QSize area = viewport()->size();
-  factor_ = std::max<qreal>(0.1, std::min(qreal(area.width()) / kClientWidth, qreal(area.height()) / kClientHeight));
+  const qreal factor =
+      std::max<qreal>(0.1, std::min(qreal(area.width()) / kClientWidth, qreal(area.height()) / kClientHeight));
+  if (qFuzzyCompare(factor, factor_)) return;
+  factor_ = factor;
   setTransform(QTransform::fromScale(factor_, factor_));
+  if (factorChanged) factorChanged(factor_);
 }
 
 }  // namespace mobrix::ui

@@ -13,7 +13,8 @@ namespace mobrix::ui {
 class HelpWindow : public QDialog {
   Q_OBJECT
  public:
-  HelpWindow(const QString& file, const QString& title, QWidget* parent = nullptr);
+  // `scale`: the size of its text and of the window against the designed one.
+  HelpWindow(const QString& file, const QString& title, qreal scale = 1, QWidget* parent = nullptr);
   QTextBrowser* Browser() const { return browser_; }
 
  private:
@@ -29,6 +30,8 @@ class HelpOpener : public QObject {
   explicit HelpOpener(QWidget* parent);
   // The command given the page's address; empty: the desktop service.
   void SetBrowserCommand(const QString& command) { command_ = command; }
+  // The game's own window is drawn this much larger, like the main window.
+  void SetScale(qreal scale) { scale_ = scale; }
   void Open(const QString& file, const QString& title);
   // The game's own window, at once.
   void ShowOwnWindow(const QString& file, const QString& title);
@@ -36,6 +39,7 @@ class HelpOpener : public QObject {
  private:
   QWidget* parent_;
   QString command_;
+  qreal scale_ = 1;
 };
 
 }  // namespace mobrix::ui

@@ -81,7 +81,6 @@ class MainWindow : public QMainWindow, public GameView {
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void BuildWindow();

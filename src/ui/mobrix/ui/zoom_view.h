@@ -6,6 +6,7 @@
 
 #include <QGraphicsView>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QGraphicsProxyWidget;
@@ -41,6 +42,8 @@ class ZoomView : public QGraphicsView {
   qreal Factor() const { return factor_; }
   // Where a control of the content lies in the view's own pixels.
   QRect MapFromContent(const QWidget* control) const;
+  // Told each time the factor changes.
+  std::function<void(qreal)> factorChanged;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
