@@ -328,6 +328,9 @@ void MainWindow::RefreshTurn() {
   }
   c_.btnpasser->setText(T("demostop"));
   c_.btnpasser->setEnabled(true);
+  // Nobody lays tiles in a demonstration; a new game gives Play and Cancel back.
+  c_.btnvalider->setEnabled(false);
+  c_.btnannuler->setEnabled(false);
 }
 
 void MainWindow::RefreshBag() {

@@ -229,6 +229,8 @@ TEST_F(WindowView, TheStopButtonEndsADemonstration) {
   };
   window->NewGameCommand();
   ASSERT_EQ(c().btnpasser->text().toStdString(), game->Text("demostop"));
+  EXPECT_FALSE(c().btnvalider->isEnabled());
+  EXPECT_FALSE(c().btnannuler->isEnabled());
   QTest::mouseClick(c().btnpasser, Qt::LeftButton);
   RunEventsUntil([] { return false; }, 50);
   EXPECT_EQ(computer.turns.size(), 6u);
