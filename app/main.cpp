@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
   if (std::string dictionaryError = LoadDictionaries(game); !dictionaryError.empty())
     startupError += (startupError.empty() ? "" : "\n") + dictionaryError;
   mobrix::ui::MainWindow window(game);
+  // "--zoom PERCENT" for this run; the setting keeps its own value.
+  if (int zoom = mobrix::ui::ZoomArgument(args)) window.SetZoom(zoom);
   // The computer seats; while the player waits for the duplicate search the
   // window keeps painting (user input waits, as the commands that wait do).
   mobrix::ComputerSeats computer(game);

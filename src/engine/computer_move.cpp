@@ -59,4 +59,25 @@ void Game::WithdrawComputerTiles() {
   view_->Changed(kViewBoard | kViewRack);
 }
 
+void Game::PlayComputerTurns(bool once) {
+  inComputerTurn_ = true;
+  do {
+    computerTurnPending_ = false;
+    if (computer_ && state.GameRunning && !state.GameOver && state.CurrentSeat > 1)
+      computer_->PlayTurn(state.CurrentSeat);
+  } while (computerTurnPending_ && !once);
+  inComputerTurn_ = false;
+  if (computerTurnPending_) {
+    computerTurnPending_ = false;
+    RunComputerTurns();
+  }
+}
+
+void Game::StopDemonstration() {
+  if (!options.DemoMode || !state.GameRunning || state.GameOver) return;
+  state.GameRunning = false;
+  AppendMoveList(Text("demostopped"));
+  view_->Changed(kViewTurn | kViewScores | kViewBag);
+}
+
 }  // namespace mobrix

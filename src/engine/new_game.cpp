@@ -12,6 +12,7 @@ void Game::ResetBoard() {
   state.GameOver = false;
   for (int s = 2; s <= kMaxSeats; ++s) state.Seats[s].RackLabelShown = false;
   board.Clear();
+  state.LastMoveSquares.clear();
   for (int i = 1; i <= 7; ++i) tiles[i].Selected = false;
 }
 

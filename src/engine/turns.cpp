@@ -18,19 +18,23 @@ void Game::CommitMove() {
   state.TilesLaid = 0;
   ++state.MovesPlayed;
   RecordRackPlacement();
-  if (!options.DemoMode && !ApplyingRetainedMove && !localDuplicate)
+  if (!options.DemoMode && !ApplyingRetainedMove && !localDuplicate && !settings.ScoresInListOnly)
     view_->ShowMessage(SeatName(state.CurrentSeat) + Text("scoremsg") + std::to_string(state.LastMoveScore) +
                        " points");
   bool fixTiles = !(options.OnlineGame && options.DuplicateMode) || ApplyingRetainedMove;
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> laid;
   for (int i = 1; i <= 14 && fixTiles; ++i) {
     RackTile& t = tiles[i];
     if (!t.Visible || !t.OnBoard()) continue;
     board.At(TileColumn(t), TileRow(t)).Fixed = 1;
+    laid.emplace_back(static_cast<std::uint8_t>(TileColumn(t)), static_cast<std::uint8_t>(TileRow(t)));
     t.Visible = false;
     t.Selected = false;
     t.Top = kRackTop;
     RefillTile(t);
   }
+  // An exchange lays nothing: the word before it stays marked.
+  if (!laid.empty()) state.LastMoveSquares = std::move(laid);
   view_->Changed(kViewBoard | kViewRack);
   state.GameOver = false;
   if (options.DuplicateMode && options.DuplicateDrawRules) ApplyDrawRules();
@@ -107,19 +111,21 @@ void Game::NextSeatAfterPass() {
 }
 
 // A computer's move ends in NextSeat again; running the turns in a loop
-// instead of recursing keeps a long demonstration off the stack.
+// instead of recursing keeps a long game off the stack. A demonstration
+// hands each turn to the window instead, which plays it after a pause from
+// its event loop, so that a person can follow it and stop it.
 void Game::RunComputerTurns() {
   if (inComputerTurn_) {
     computerTurnPending_ = true;
     return;
   }
-  inComputerTurn_ = true;
-  do {
-    computerTurnPending_ = false;
-    if (computer_ && state.GameRunning && !state.GameOver && state.CurrentSeat > 1)
-      computer_->PlayTurn(state.CurrentSeat);
-  } while (computerTurnPending_);
-  inComputerTurn_ = false;
+  if (options.DemoMode) {
+    view_->ScheduleDemoTurn([this] {
+      if (options.DemoMode) PlayComputerTurns(/*once=*/true);
+    });
+    return;
+  }
+  PlayComputerTurns(/*once=*/false);
 }
 
 }  // namespace mobrix

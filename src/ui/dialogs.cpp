@@ -1,6 +1,8 @@
 #include "mobrix/ui/dialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,10 +64,53 @@ RulesWindow::RulesWindow(const Game& game, QWidget* parent) : BackgroundDialog(p
   row->addWidget(grid_);
   FillGrid();
   FillLines();
-  auto* text = new QLabel(lines_.join('\n'), this);
+  auto* column = new QVBoxLayout;
+  // Each premium line beside the square it describes, so that the colours
+  // of the board can be told apart.
+  for (int i = 0; i < 4; ++i) {
+    auto* line = new QHBoxLayout;
+    auto* swatch = new QLabel(this);
+    swatch->setObjectName(QStringLiteral("swatch%1").arg(kPremiumOrder[i]));
+    swatch->setFixedSize(kSquarePixels, kSquarePixels);
+    swatch->setToolTip(SquareName(game_, kPremiumOrder[i]));
+    swatches_[static_cast<std::size_t>(i)] = swatch;
+    auto* text = new QLabel(lines_[i] + QStringLiteral("  (") + SquareName(game_, kPremiumOrder[i]) + ')', this);
+    line->addWidget(swatch);
+    line->addWidget(text, 1);
+    column->addLayout(line);
+  }
+  SetPremiumPictures(nullptr);
+  auto* text = new QLabel(lines_.mid(4).join('\n'), this);
   text->setObjectName(QStringLiteral("ruleslines"));
   text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  row->addWidget(text);
+  column->addWidget(text, 1);
+  row->addLayout(column);
+}
+
+void RulesWindow::SetPremiumPictures(const Pictures* pictures) {
+  for (int i = 0; i < 4; ++i) {
+    const int kind = kPremiumOrder[i];
+    QImage picture = pictures ? pictures->Premium[static_cast<std::size_t>(kind)] : QImage();
+    if (picture.isNull()) picture = PlainPremium(kind);
+    swatches_[static_cast<std::size_t>(i)]->setPixmap(QPixmap::fromImage(picture));
+  }
+}
+
+QString SquareName(const Game& game, int kind) {
+  auto named = [&game](bool word, int multiplier) {
+    static const char* const kNames[2][2] = {{"premium_dl", "premium_tl"}, {"premium_dw", "premium_tw"}};
+    if (multiplier == 2 || multiplier == 3) return Q(game.Text(kNames[word][multiplier - 2]));
+    return Q(game.Text(word ? "rulesfrmword" : "rulesfrmletter")) + QString::number(multiplier);
+  };
+  const auto& m = game.rules.PremiumMultiplier;
+  switch (kind) {
+    case LightBlue: return named(false, m[0]);
+    case Pink: return named(true, m[1]);
+    case DarkBlue: return named(false, m[2]);
+    case Red: return named(true, m[3]);
+    case Wall: return Q(game.Text("wallsquare"));
+    default: return {};
+  }
 }
 
 void RulesWindow::FillGrid() {
@@ -150,9 +195,20 @@ void RoundTableWindow::closeEvent(QCloseEvent* e) {
   else e->ignore();
 }
 
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 void MessageBoxes::Inform(const QString& text) const {
   QMessageBox box(QMessageBox::Information, parent_ ? parent_->windowTitle() : QString(), text, QMessageBox::Ok,
                   parent_);
+  WidenForTitle(box);
   box.exec();
 }
 
@@ -161,6 +217,7 @@ bool MessageBoxes::AskYesNo(const QString& question) const {
                   QMessageBox::NoButton, parent_);
   QPushButton* yes = box.addButton(Q(game_.Text("yes")), QMessageBox::YesRole);
   QPushButton* no = box.addButton(Q(game_.Text("no")), QMessageBox::NoRole);
+  WidenForTitle(box);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   box.exec();

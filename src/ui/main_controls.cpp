@@ -218,12 +218,13 @@ void BuildMainControls(QWidget* form, const TileLooks& tileLooks, MainControls& 
   BuildLists(form, c);
   BuildRack(form, tileLooks, c);
   BuildCommands(form, c);
-  // Later parts of the game bring these commands.
-  for (QWidget* w : std::initializer_list<QWidget*>{c.prefsbtn, c.commbtn, c.hostbutton, c.connectbutton,
-                                                    c.checkrackbtn, c.btndico, c.evalbtn, c.bestwordbtn, c.suggbtn,
-                                                    c.sevenbutton, c.bestscorebtn})
-    w->setEnabled(false);
-  for (QAction* a : {c.load, c.save, c.saveHtml, c.saveHtmlLight}) a->setEnabled(false);
+  // Later versions bring these commands.
+  c.unavailable = {c.prefsbtn, c.commbtn, c.hostbutton, c.connectbutton, c.checkrackbtn, c.btndico, c.evalbtn,
+                   c.bestwordbtn, c.suggbtn, c.sevenbutton, c.bestscorebtn, c.txttosend};
+  c.unavailableActions = {c.load, c.save, c.saveHtml, c.saveHtmlLight};
+  for (QAction* a : c.internetMenu->actions()) c.unavailableActions.push_back(a);
+  for (QWidget* w : c.unavailable) w->setEnabled(false);
+  for (QAction* a : c.unavailableActions) a->setEnabled(false);
   c.btnvalider->setEnabled(false);
   c.btnannuler->setEnabled(false);
   // The tiles lie over the board and the rack.

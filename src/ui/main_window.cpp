@@ -34,22 +34,19 @@ class Form : public QWidget {
   const QImage& background_;
 };
 
-constexpr int kClientWidth = 708;
-constexpr int kClientHeight = 524;
-
 }  // namespace
 
 MainWindow::MainWindow(Game& game, Looks looks, QWidget* parent)
     : QMainWindow(parent), game_(&game), previousView_(&game.view()), looks_(std::move(looks)), boxes_(this, game) {
   setWindowTitle(QStringLiteral("Mobrix 1.32"));
   setObjectName(QStringLiteral("Form1"));
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // Maximised, the window shows the largest zoom that fits the screen.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   sounds_ = new SoundPlayer(game.settings.Path, this);
   BuildWindow();
   game.SetView(*this);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+  SetZoom(game.settings.Zoom);
   qApp->installEventFilter(this);
   Changed(kViewAll);
 }
@@ -62,17 +59,37 @@ MainWindow::~MainWindow() {
 QString MainWindow::T(const char* id) const { return QString::fromStdString(game_->Text(id)); }
 
 void MainWindow::BuildWindow() {
-  auto* form = new Form(background_, this);
-  setCentralWidget(form);
-  setFixedSize(kClientWidth, kClientHeight);
+  form_ = new Form(background_, nullptr);
   QFont base = font();
   base.setPixelSize(11);
-  form->setFont(base);
-  BuildMainControls(form, tileLooks_, c_);
+  form_->setFont(base);
+  BuildMainControls(form_, tileLooks_, c_);
+  zoomView_ = new ZoomView(form_, this);
+  setCentralWidget(zoomView_);
   BuildHiddenMenu(this, hidden_);
+  viewMenu_ = new ViewMenu(*game_, form_);
+  c_.gameMenu->insertMenu(c_.quit, viewMenu_);
+  addActions({viewMenu_->ZoomInAction(), viewMenu_->ZoomOutAction()});
+  viewMenu_->zoomChosen = [this](int percent) {
+    game_->settings.Zoom = percent;
+    SetZoom(percent);
+  };
+  viewMenu_->boardChanged = [this] { RefreshBoard(); };
+  // The menus are windows of their own, outside the enlarged surface.
+  for (QMenu* menu : form_->findChildren<QMenu*>()) menu->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+  help_ = new HelpOpener(this);
+  zoomView_->factorChanged = [this](qreal) { ScaleMenus(); };
+  c_.plateau->SetSquareTip([this](int column, int row) { return SquareTip(column, row); });
   clockTimer_ = new QTimer(this);
   clockTimer_->setInterval(1000);
   connect(clockTimer_, &QTimer::timeout, this, [this] { game_->ClockTick(); });
+  demoTimer_ = new QTimer(this);
+  demoTimer_->setSingleShot(true);
+  connect(demoTimer_, &QTimer::timeout, this, [this] {
+    auto turn = std::move(demoTurn_);
+    demoTurn_ = nullptr;
+    if (turn) turn();
+  });
   ApplyLooks();
   TranslateWindow();
   ConnectCommands();
@@ -110,10 +127,11 @@ void MainWindow::ApplyLooks() {
 }
 
 void MainWindow::ApplyColours() {
-  QPalette pal = centralWidget()->palette();
+  QPalette pal = form_->palette();
   pal.setColor(QPalette::Window, looks_.BackColor);
   pal.setColor(QPalette::WindowText, looks_.Labels);
-  centralWidget()->setPalette(pal);
+  form_->setPalette(pal);
+  zoomView_->setBackgroundBrush(looks_.BackColor);
   for (SpeedButton* b : c_.Buttons()) b->SetColours(looks_.Buttons, looks_.ButtonsF, looks_.ButtonsFover);
   auto panel = [](QPlainTextEdit* t, QColor back, QColor font) {
     if (back == QColor(Qt::black)) font = Qt::white;  // keep it readable
@@ -160,12 +178,13 @@ WindowColours MainWindow::SecondaryColours() const {
 }
 
 void MainWindow::TranslateWindow() {
-  TranslateCaptions(centralWidget(), "form1", game_->texts, game_->settings.Language);
+  TranslateCaptions(form_, "form1", game_->texts, game_->settings.Language);
   TranslateMenu(c_.gameMenu, "form1", game_->texts, game_->settings.Language);
   c_.editnom->setText(T("form1_editnom_text"));
   c_.labelip->setText(T(showingIp_ ? "labelip" : "compname"));
   c_.labelip->adjustSize();
   PreparePassButton();
+  MarkUnavailable();
 }
 
 // --- GameView ---
@@ -190,14 +209,11 @@ void MainWindow::Changed(unsigned parts) {
   if (parts & kViewBag) RefreshBag();
   if (parts & kViewMoveList) RefreshMoveList();
   if (parts & kViewClock) RefreshClock();
-  const GameOptions& o = game_->options;
-  if ((parts & kViewTurn) && parts != kViewAll && o.DemoMode && game_->state.GameRunning && !game_->state.GameOver &&
-      demoPaceMs_ > 0)
-    Pause(demoPaceMs_);
 }
 
 void MainWindow::ShowGameOver(const GameOverInfo& info) {
   GameOverDialog dialog(info, T("publishbtn"), this);
+  dialog.findChild<QWidget*>(QStringLiteral("publishbtn"))->setToolTip(T("notavailable"));
   ApplyWindowColours(&dialog, SecondaryColours());
   dialog.SetBackground(background_, size());
   dialog.adjustSize();
@@ -267,8 +283,12 @@ void MainWindow::RefreshTile(int i) {
 }
 
 void MainWindow::RefreshBoard() {
-  c_.plateau->SetPicture(ComposeBoard(game_->board, game_->rules, pictures_, c_.tiles[8]->Face(), tileLooks_,
-                                      looks_.ThreeDLetter));
+  c_.plateau->SetComposer([this](qreal scale) {
+    static const MarkedSquares kNone;
+    const MarkedSquares& marked = game_->settings.MarkLastMove ? game_->state.LastMoveSquares : kNone;
+    return ComposeBoard(game_->board, game_->rules, pictures_, c_.tiles[8]->Face(), tileLooks_, looks_.ThreeDLetter,
+                        marked, scale);
+  });
 }
 
 void MainWindow::RefreshScores() {
@@ -298,6 +318,19 @@ void MainWindow::RefreshTurn() {
   bool shown = s.GameRunning && !game_->options.DuplicateMode && seat >= 1 && seat <= 4;
   c_.tpimage->move(417, 73 + 24 * (seat - 1));
   c_.tpimage->setVisible(shown);
+  // While the computers play a demonstration, Pass stops it.
+  const bool demo = game_->options.DemoMode && s.GameRunning && !s.GameOver;
+  if (demo == stopButton_) return;
+  stopButton_ = demo;
+  if (!demo) {
+    PreparePassButton();
+    return;
+  }
+  c_.btnpasser->setText(T("demostop"));
+  c_.btnpasser->setEnabled(true);
+  // Nobody lays tiles in a demonstration; a new game gives Play and Cancel back.
+  c_.btnvalider->setEnabled(false);
+  c_.btnannuler->setEnabled(false);
 }
 
 void MainWindow::RefreshBag() {
@@ -337,6 +370,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     pendingKey_ = '|';
     blankLoop_->quit();
   }
+  demoTimer_->stop();
+  demoTurn_ = nullptr;
   game_->WaitForComputer();
   e->accept();
 }

@@ -1,10 +1,9 @@
 // The commands of the main window's buttons, menus and shortcuts.
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHostInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
-#include <QUrl>
+#include <QTimer>
 
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/new_game_dialog.h"
@@ -20,7 +19,10 @@ void MainWindow::ConnectCommands() {
   connect(c_.rulesbtn, &QToolButton::clicked, this, &MainWindow::ShowRules);
   connect(c_.btnvalider, &QToolButton::clicked, this, [this] { game_->btnvaliderClick(); });
   connect(c_.btnannuler, &QToolButton::clicked, this, [this] { game_->btnannulerClick(); });
-  connect(c_.btnpasser, &QToolButton::clicked, this, [this] { game_->btnpasserClick(); });
+  connect(c_.btnpasser, &QToolButton::clicked, this, [this] {
+    if (stopButton_) StopDemonstration();
+    else game_->btnpasserClick();
+  });
   connect(c_.shufflebtn, &QToolButton::clicked, this, [this] { game_->shufflebtnClick(); });
   connect(hidden_.refresh, &QAction::triggered, this, [this] { game_->shufflebtnClick(); });
   connect(c_.helpbtn, &QToolButton::clicked, this, &MainWindow::ShowHelp);
@@ -61,6 +63,8 @@ void MainWindow::NewGameCommand() {
   dialog.CentreOn(this);
   if (dialog.exec() != QDialog::Accepted) return;
   DismissRoundTable();
+  demoTimer_->stop();  // the turn of a demonstration that is replaced
+  demoTurn_ = nullptr;
 
   c_.hostbutton->setText(T("form1_hostbutton_caption"));
   c_.spect->setVisible(false);
@@ -79,6 +83,7 @@ void MainWindow::NewGameCommand() {
 
 void MainWindow::ShowRules() {
   RulesWindow window(*game_, this);
+  window.SetPremiumPictures(&pictures_);
   ApplyWindowColours(&window, SecondaryColours());
   window.SetBackground(background_, size());
   window.adjustSize();
@@ -105,7 +110,7 @@ void MainWindow::ShowHelp() {
     ShowMessage(game_->Text("nohelp") + file.string());
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  help_->Open(QString::fromStdString(file.string()), c_.helpbtn->text());
 }
 
 void MainWindow::ShowAbout() {

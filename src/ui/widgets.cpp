@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 namespace mobrix::ui {
 
@@ -25,9 +26,28 @@ void SpeedButton::SetColours(const QColor& face, const QColor& font, const QColo
   update();
 }
 
+QColor DisabledFace(const QColor& face) {
+  return QColor::fromHsl(face.hslHue(), face.hslSaturation() / 6, std::clamp(face.lightness(), 70, 180));
+}
+
+QColor DisabledCaption(const QColor& face) {
+  const QColor grey = DisabledFace(face);
+  return grey.lightness() >= 128 ? grey.darker(135) : grey.lighter(135);
+}
+
 void SpeedButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect().adjusted(0, 0, -1, -1);
+  if (!isEnabled()) {
+    // Greyed and flat, with a faint caption: it must not read as a button
+    // that can be pressed.
+    const QColor grey = DisabledFace(face_);
+    p.fillRect(rect(), grey);
+    p.setPen(grey.darker(120));
+    p.drawRect(r);
+    PaintCaption(p, DisabledCaption(face_));
+    return;
+  }
   bool down = isDown() || isChecked();
   p.fillRect(rect(), down ? face_.darker(130) : face_);
   p.setPen(down ? face_.darker(200) : face_.lighter(150));
@@ -36,8 +56,10 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   p.setPen(down ? face_.lighter(150) : face_.darker(200));
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
-  QColor caption = !isEnabled() ? face_.lighter(160) : (underMouse() ? enter_ : font_);
-  if (!isEnabled() && caption.lightness() > 200) caption = face_.darker(160);
+  PaintCaption(p, underMouse() ? enter_ : font_);
+}
+
+void SpeedButton::PaintCaption(QPainter& p, const QColor& caption) {
   p.setPen(caption);
   p.setFont(font());
   QRect textRect = rect();

@@ -48,6 +48,23 @@ class FakeView : public GameView {
   void ShowGameOver(const GameOverInfo& info) override { gameOvers.push_back(info); }
   std::string LastMessage() const { return messages.empty() ? "" : messages.back(); }
 
+  // The turns of a demonstration run at once, or wait here while
+  // holdDemoTurns is set, as the window's timer makes them wait.
+  bool holdDemoTurns = false;
+  std::deque<std::function<void()>> demoTurns;
+  void ScheduleDemoTurn(std::function<void()> turn) override {
+    if (holdDemoTurns) demoTurns.push_back(std::move(turn));
+    else turn();
+  }
+  // Runs the first waiting turn; false when none waits.
+  bool RunDemoTurn() {
+    if (demoTurns.empty()) return false;
+    auto turn = std::move(demoTurns.front());
+    demoTurns.pop_front();
+    turn();
+    return true;
+  }
+
  private:
   void WhileShown() {
     if (!whileShown || inside_) return;

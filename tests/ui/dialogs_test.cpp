@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -58,6 +60,56 @@ TEST_F(Dialogs, TheRulesWindowCountsOnlyTheUndrawnBag) {
   EXPECT_EQ(lines[14].toStdString(), game.Text("maxlab") + ":5");
   window.show();
   EXPECT_EQ(window.windowTitle().toStdString(), game.Text("rulesfrmcaption"));
+}
+
+TEST_F(Dialogs, SquaresAreNamedByTheirMultiplier) {
+  game.rules.PremiumMultiplier = {2, 3, 3, 4};  // light blue, pink, dark blue, red
+  const std::pair<int, const char*> names[] = {
+      {LightBlue, "Double letter"}, {Pink, "Triple word"}, {DarkBlue, "Triple letter"}, {Red, "Word x4"},
+      {Wall, "Wall"},               {Plain, ""}};
+  for (const auto& [kind, name] : names) EXPECT_EQ(ui::SquareName(game, kind).toStdString(), name) << kind;
+}
+
+TEST_F(Dialogs, TheRulesWindowShowsWhichColourIsWhich) {
+  ui::Pictures pictures;
+  const QColor colours[] = {Qt::cyan, Qt::magenta, Qt::blue, Qt::red};  // kinds 1..4
+  for (int kind = 1; kind <= 4; ++kind) {
+    QImage square(ui::kSquarePixels, ui::kSquarePixels, QImage::Format_ARGB32_Premultiplied);
+    square.fill(colours[kind - 1]);
+    pictures.Premium[static_cast<std::size_t>(kind)] = square;
+  }
+  ui::RulesWindow window(game);
+  window.SetPremiumPictures(&pictures);
+  for (int kind = 1; kind <= 4; ++kind) {
+    auto* swatch = window.findChild<QLabel*>(QStringLiteral("swatch%1").arg(kind));
+    ASSERT_NE(swatch, nullptr) << kind;
+    EXPECT_EQ(swatch->pixmap().toImage().pixelColor(5, 5), colours[kind - 1]) << kind;
+    EXPECT_EQ(swatch->toolTip(), ui::SquareName(game, kind));
+  }
+  // Each swatch stands beside the line of its multiplier.
+  QStringList texts;
+  for (QLabel* l : window.findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains(window.Lines()[0] + "  (" + ui::SquareName(game, LightBlue) + ")")) << texts.join('|').toStdString();
+}
+
+TEST_F(Dialogs, AMessageBoxIsWideEnoughForItsTitle) {
+  QWidget parent;
+  parent.setWindowTitle(QStringLiteral("Mobrix 1.32, a game with a title longer than its message"));
+  ui::MessageBoxes boxes(&parent, game);
+  int width = 0;
+  QTimer peek;
+  peek.setInterval(0);
+  QObject::connect(&peek, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      width = box->width();
+      box->done(0);
+    }
+  });
+  peek.start();
+  boxes.Inform("OK?");
+  QFont title = QApplication::font("QMdiSubWindowTitleBar");
+  title.setBold(true);
+  EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(parent.windowTitle()) + ui::kTitleBarExtras);
 }
 
 TEST_F(Dialogs, TheGameOverWindowNamesTheWinners) {

@@ -166,7 +166,12 @@ TEST_F(MainWindowGame, InADemonstrationTheComputersPlayAlone) {
   };
   window->NewGameCommand();
   EXPECT_TRUE(game->options.DemoMode);
-  EXPECT_TRUE(over);
+  // Each turn waits for the window's timer: none is played yet, and the
+  // Pass button offers to stop.
+  EXPECT_EQ(computer.turns.size(), 6u);
+  EXPECT_EQ(c().btnpasser->text().toStdString(), game->Text("demostop"));
+  EXPECT_TRUE(RunEventsUntil([&] { return over; }));
+  EXPECT_EQ(c().btnpasser->text().toStdString(), game->Text("form1_btnpasser_caption"));
   EXPECT_TRUE(computer.turns.empty());
   EXPECT_TRUE(script.messages.empty());  // nothing to confirm while watching
   for (int i = 1; i <= 7; ++i) EXPECT_FALSE(Tile(i)->isVisible());

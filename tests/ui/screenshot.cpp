@@ -46,6 +46,7 @@ void SetUpGame(Game& game) {
     t.Visible = true;
     t.EmptySlot = false;
   }
+  s.LastMoveSquares = {{8, 10}, {9, 10}, {10, 10}, {11, 10}, {12, 10}};  // NOVEL
   game.LayTile(1, 12, 11);
   game.LayTile(2, 12, 12);
   game.LayTile(3, 12, 13);
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
   if (duplicate) PlayDuplicateRounds(game, time);
   else SetUpGame(game);
   window.Changed(kViewAll);
+  // A game started from the window has Play and Cancel at hand.
+  window.Controls().btnvalider->setEnabled(true);
+  window.Controls().btnannuler->setEnabled(true);
   // The same picture on every machine: no real address, no caret.
   window.Controls().adip->setText(QStringLiteral("192.168.1.20"));
   window.show();

@@ -75,7 +75,7 @@ class WindowFixture : public testing::Test {
     looks.BlankTexture = 0;
     window = std::make_unique<ui::MainWindow>(*game, looks);
     window->Sounds().SetMuted(true);
-    window->SetDemoPace(0);
+    game->settings.DemoPauseMs = 0;
     window->show();
   }
 
@@ -152,6 +152,14 @@ class WindowFixture : public testing::Test {
   // Onto the square (x, y), its corner `dx` pixels off the square's corner.
   void DragToSquare(int tile, int x, int y, int dx = 0, int dy = 0) {
     DragTo(Tile(tile), QPoint(SquareLeft(x) + dx, SquareTop(y) + dy));
+  }
+
+  // Lets the window's timers run until `done` holds: a bounded number of
+  // passes through the event loop, never a wait for time.
+  template <class Done>
+  bool RunEventsUntil(Done done, int passes = 1000) {
+    for (int i = 0; i < passes && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return done();
   }
 
   QColor BoardPixel(int x, int y) const { return window->Controls().plateau->Picture().pixelColor(x, y); }

@@ -222,6 +222,9 @@ class Game {
   // Lays a move of the generator with the tiles "lettre8".."lettre14" and
   // commits it as if Play had been pressed.
   void PlayComputerMove(const CandidateMove& move);
+  // Ends a demonstration where it stands: no seat plays again, the board
+  // and the scores stay on view.
+  void StopDemonstration();
   // When the search for the current computer turn started (thinking time).
   std::int64_t searchStartMs = 0;
   std::int64_t lastThinkingMs = 0;
@@ -269,6 +272,8 @@ class Game {
   bool LocalClockMayRun() const;
   void ListOutOfTime(int seat);
   void RunComputerTurns();
+  // The turns of computer seats from here; `once`: only the next one.
+  void PlayComputerTurns(bool once);
   bool inComputerTurn_ = false;
   std::uint32_t turnsBegun_ = 0;  // tells a question answered after a time-out
   bool computerTurnPending_ = false;

@@ -24,6 +24,15 @@ struct Settings {
   bool SelFrame = true;
   bool AnimatedCPU = false;
   bool LiveTimers = false;
+  // The main window's size in screen pixels per designed pixel, in percent
+  // (100..300); 0 follows the screen's scale factor.
+  int Zoom = 0;
+  // The tiles of the last word played keep a thin frame until the next one.
+  bool MarkLastMove = true;
+  // No box after each move: its score is read in the word list.
+  bool ScoresInListOnly = false;
+  // Pause before each move of a demonstration, so that it can be followed.
+  int DemoPauseMs = 1500;
 };
 
 // A text naming a path outside the installation folder ("..\..\x").

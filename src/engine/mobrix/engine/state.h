@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mobrix {
@@ -44,6 +45,8 @@ struct GameState {
   bool SpectatorMode = false;
   std::int32_t TilesDrawn = 0;
   LastWordInfo LastWord;
+  // Squares (column, row) of the tiles of the last word played.
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> LastMoveSquares;
   std::int32_t LastMoveScore = 0;
   std::vector<std::string> MoveLines;
   std::string MoveSummary;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ class GameView {
   // The duplicate round table ("duplicatefrm"): shown without waiting; its
   // button calls Game::StartNextRound. The rack stays covered meanwhile.
   virtual void ShowRoundTable(const RoundTable& table) { (void)table; }
+  // The next turn of a demonstration. The window runs it after a pause, from
+  // its event loop, and drops it when the game is stopped or replaced; by
+  // default it runs at once.
+  virtual void ScheduleDemoTurn(std::function<void()> turn) { turn(); }
 };
 
 // A view that shows nothing and answers yes: for tools and self-play.

@@ -2,11 +2,15 @@
 // the duplicate round table and the message boxes with localised buttons.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "mobrix/engine/game.h"
+#include "mobrix/ui/pictures.h"
 #include "mobrix/ui/widgets.h"
 
+class QLabel;
+class QMessageBox;
 class QTableWidget;
 
 namespace mobrix::ui {
@@ -18,11 +22,21 @@ class GameOverDialog : public BackgroundDialog {
   GameOverDialog(const GameOverInfo& info, const QString& publishCaption, QWidget* parent = nullptr);
 };
 
+// The name of a square kind as a player knows it ("Double letter",
+// "Triple word", a wall); empty for a plain square.
+QString SquareName(const Game& game, int kind);
+
 // The rule set of the game in play and what is left in the bag.
 class RulesWindow : public BackgroundDialog {
   Q_OBJECT
  public:
+  // The premium kinds in the order of the premium lines.
+  static constexpr std::array<int, 4> kPremiumOrder = {LightBlue, DarkBlue, Pink, Red};
+
   RulesWindow(const Game& game, QWidget* parent = nullptr);
+  // The pictures of the board's premium squares beside their lines; without
+  // them, the plain colours the board falls back to.
+  void SetPremiumPictures(const Pictures* pictures);
   QTableWidget* Grid() const { return grid_; }
   // The premium, bonus and option lines beside the grid.
   QStringList Lines() const { return lines_; }
@@ -36,6 +50,7 @@ class RulesWindow : public BackgroundDialog {
   const Game& game_;
   QTableWidget* grid_;
   QStringList lines_;
+  std::array<QLabel*, 4> swatches_{};
 };
 
 // "duplicatefrm": the entries of a duplicate round; its button starts the
@@ -60,6 +75,13 @@ class RoundTableWindow : public BackgroundDialog {
  private:
   bool closing_ = false;
 };
+
+// Room a window frame takes beside its title: icon and buttons.
+constexpr int kTitleBarExtras = 160;
+
+// Makes a message box at least as wide as its title needs, so that the
+// frame does not cut it.
+void WidenForTitle(QMessageBox& box);
 
 // Message boxes titled like the main window, with the localised button
 // captions of the game.

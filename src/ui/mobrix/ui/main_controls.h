@@ -80,6 +80,10 @@ struct MainControls {
   QMenu* computermenu = nullptr;
   QMenu* internetMenu = nullptr;
 
+  // Commands that come with later versions: disabled, their tooltip says so.
+  std::vector<QWidget*> unavailable;
+  std::vector<QAction*> unavailableActions;
+
   // Every button of the window.
   std::vector<SpeedButton*> Buttons() const;
 };

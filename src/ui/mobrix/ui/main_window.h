@@ -10,10 +10,13 @@
 
 #include "mobrix/engine/game.h"
 #include "mobrix/ui/dialogs.h"
+#include "mobrix/ui/help_window.h"
 #include "mobrix/ui/looks.h"
 #include "mobrix/ui/main_controls.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/sound_player.h"
+#include "mobrix/ui/view_menu.h"
+#include "mobrix/ui/zoom_view.h"
 
 class QEventLoop;
 class QTimer;
@@ -34,6 +37,7 @@ class MainWindow : public QMainWindow, public GameView {
   void Changed(unsigned parts) override;
   void ShowGameOver(const GameOverInfo& info) override;
   void ShowRoundTable(const RoundTable& table) override;
+  void ScheduleDemoTurn(std::function<void()> turn) override;
 
   // --- commands ---
   void NewGameCommand();
@@ -44,6 +48,19 @@ class MainWindow : public QMainWindow, public GameView {
   void ToggleAddress();
   void ToggleComputerRack(int seat);
   void SetDebugMode();
+  // Ends a demonstration where it stands (the Pass button shows "Stop" then).
+  void StopDemonstration();
+  // Sizes the window to a zoom in percent of its designed size in screen
+  // pixels (0: the screen's); the settings keep theirs.
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+  // The zoom the window shows now: its set zoom, or the largest that fits
+  // when it is maximised.
+  int ShownZoom() const;
+  // Where a control of the playing surface lies in the window, in pixels.
+  QRect OnWindow(const QWidget* control) const;
+  ViewMenu* View() const { return viewMenu_; }
+  HelpOpener& Help() { return *help_; }
   // Re-reads the pictures and tile looks (after the looks changed).
   void ApplyLooks();
   // The help page of the current language, in the installation folder.
@@ -56,9 +73,6 @@ class MainWindow : public QMainWindow, public GameView {
   const Looks& WindowLooks() const { return looks_; }
   // The colours the secondary windows take from this one.
   WindowColours SecondaryColours() const;
-  // Pause after each computer move of a demonstration, so it can be
-  // followed; 0 runs it at full speed.
-  void SetDemoPace(int ms) { demoPaceMs_ = ms; }
   // A window test answers the blank prompt through this key, as the tile
   // receives it.
   void TileKey(int tile, int key, const QString& text);
@@ -76,6 +90,9 @@ class MainWindow : public QMainWindow, public GameView {
   void ApplyColours();
   void ApplyTileColours();
   void PreparePassButton();
+  void MarkUnavailable();
+  QString SquareTip(int column, int row) const;
+  void ScaleMenus();
   QString T(const char* id) const;
 
   void RefreshTiles();
@@ -104,18 +121,25 @@ class MainWindow : public QMainWindow, public GameView {
   TileLooks tileLooks_;
   Pictures pictures_;
   QImage background_;
+  QWidget* form_ = nullptr;  // the playing surface, shown through zoomView_
+  ZoomView* zoomView_ = nullptr;
+  ViewMenu* viewMenu_ = nullptr;
+  HelpOpener* help_ = nullptr;
   MainControls c_;
   HiddenMenu hidden_;
   MessageBoxes boxes_;
   SoundPlayer* sounds_ = nullptr;
   QTimer* clockTimer_ = nullptr;
+  QTimer* demoTimer_ = nullptr;
+  std::function<void()> demoTurn_;  // waiting for demoTimer_
+  bool stopButton_ = false;         // the Pass button stops a demonstration
+  int zoom_ = 100;
   std::set<int> heldArrows_;
   std::array<bool, 5> rackCaptionShown_{};
   bool debugMode_ = false;
   bool arrowPlaced_ = false;
   bool showingIp_ = true;
   bool firstActivation_ = true;
-  int demoPaceMs_ = 300;
   char pendingKey_ = 0;
   QEventLoop* blankLoop_ = nullptr;
   QPointer<RoundTableWindow> roundTable_;

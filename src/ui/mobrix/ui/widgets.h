@@ -10,6 +10,8 @@
 
 #include "mobrix/ui/looks.h"
 
+class QPainter;
+
 namespace mobrix::ui {
 
 // A flat button: face colour, bold caption colour, and another caption
@@ -27,10 +29,15 @@ class SpeedButton : public QToolButton {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  void PaintCaption(QPainter& p, const QColor& caption);
   QColor face_ = StoredColour(10840372);
   QColor font_ = Qt::white;
   QColor enter_ = QColor(0, 255, 255);
 };
+
+// How a disabled button is painted: a greyed face and a faint caption.
+QColor DisabledFace(const QColor& face);
+QColor DisabledCaption(const QColor& face);
 
 // A rounded rectangle with a clear inside.
 class RoundedFrame : public QWidget {
