@@ -21,6 +21,7 @@ void Game::ClearGame() {
   state.GameRunning = false;
   for (int s = 1; s <= state.PlayerCount && s <= kMaxSeats; ++s) state.Seats[s].Shown = false;
   state.MoveList.clear();
+  state.History.clear();
   view_->Changed(kViewAll);
 }
 
@@ -41,6 +42,7 @@ bool Game::NewGame() {
   state.ExchangeCount = 0;
   bag.clear();
   state.MoveList.clear();
+  state.History.clear();
   ResetBoard();
   view_->Changed(kViewAll);
 

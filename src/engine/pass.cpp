@@ -34,6 +34,7 @@ void Game::btnpasserClick() {
   } else {
     ++state.PassCount;
     if (!options.BlitzMode) StopClock();
+    RecordPass(state.LocalSeat, SeatRack(state.LocalSeat), ExchangeSelection());
     ExchangeTiles(1, 7);
     if (options.OnlineGame && !options.BlitzMode) SendPass();
     if (!options.BlitzMode) NextSeatAfterPass();
@@ -67,6 +68,14 @@ void Game::lettre1Click(int tile) {
     ++state.ExchangeCount;
   }
   view_->Changed(kViewRack);
+}
+
+// The rack tiles marked for an exchange.
+std::string Game::ExchangeSelection() const {
+  std::string chosen;
+  for (int i = 1; i <= 7 && state.ExchangeCount > 0; ++i)
+    if (!tiles[i].Visible && !tiles[i].EmptySlot) chosen += kRackAlphabet[tiles[i].Code % 27];
+  return chosen;
 }
 
 void Game::ExchangeTiles(int first, int last) {
@@ -127,6 +136,7 @@ void Game::ComputerPasses(bool forAid) {
   }
   int seat = state.CurrentSeat;
   std::string& rack = state.RackText[seat];
+  RecordPass(seat, rack, !options.DemoMode && BagLeft() > 0 ? rack : "");
   if (!options.DemoMode && BagLeft() > 0) {
     for (int i = 8; i <= 14; ++i) {
       RackTile& t = tiles[i];

@@ -113,6 +113,17 @@ class Game {
   int BagLeft() const { return static_cast<int>(bag.size()) - state.TilesDrawn; }
   void AppendMoveList(const std::string& line);
 
+  // --- the structured history (state.History) ---
+  // A seat's rack as known here ("A".."Z", "*"), tiles laid this turn
+  // included; empty for a remote seat.
+  std::string SeatRack(int seat) const;
+  // The move whose tiles lie on the board, not yet fixed, by the current
+  // seat; a turn with no tiles laid is recorded as a pass.
+  void RecordLaidMove(const std::string& rackBefore);
+  void RecordPass(int seat, const std::string& rackBefore, const std::string& exchanged);
+  void RecordRackPoints(int seat, const std::string& rack, std::int32_t points);
+  std::string ExchangeSelection() const;
+
  private:
   void NameLocalSeats();
   void ResetSeatClocks();
