@@ -43,6 +43,7 @@ bool Game::NewGame() {
   bag.clear();
   state.MoveList.clear();
   state.History.clear();
+  MaxScoreText.clear();
   ResetBoard();
   view_->Changed(kViewAll);
 

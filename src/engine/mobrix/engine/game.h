@@ -21,6 +21,8 @@
 
 namespace mobrix {
 
+class Game;
+
 // What the computer player does for the game; the ai library implements it.
 class ComputerPlayer {
  public:
@@ -34,6 +36,14 @@ class ComputerPlayer {
   virtual void StartRoundSearch() = 0;
   virtual void WaitForRoundSearch() = 0;
   virtual void SearchRoundNow(const Board& board) = 0;
+};
+
+// Writes the challenge file of a game started with a tournament number;
+// the storage library implements it.
+class ChallengeWriter {
+ public:
+  virtual ~ChallengeWriter() = default;
+  virtual void WriteChallengeFile(Game& game) = 0;
 };
 
 class Game {
@@ -72,6 +82,7 @@ class Game {
   std::int32_t EvaluatedScore = 0;
 
   void SetComputerPlayer(ComputerPlayer* player) { computer_ = player; }
+  void SetChallengeWriter(ChallengeWriter* writer) { challengeWriter_ = writer; }
   GameView& view() { return *view_; }
   void SetView(GameView& view) { view_ = &view; }
   RandomSource& random() { return random_; }
@@ -134,7 +145,6 @@ class Game {
   void LiveClockReport() {}
   void DuplicateTimeOut();
   void DuplicatePass();
-  void StartDuplicateSearch();
   void LayDuplicateComputerMove();
   void ExchangeWholeRack();
   void ShowRoundTable();
@@ -148,7 +158,9 @@ class Game {
   void AnnounceFirstSeat();
 
   // Seams filled by the duplicate, network and challenge Parts.
-  void SaveChallengeFile() {}
+  void SaveChallengeFile() {
+    if (challengeWriter_) challengeWriter_->WriteChallengeFile(*this);
+  }
   void SendGameToClients() {}
   void LiveClockHandOver() {}
   void RecordRackPlacement() {}
@@ -206,6 +218,8 @@ class Game {
   std::string MaxScoreText;     // the "maxscore" label
   // Waits for the background search of the round, if one is running.
   void WaitForComputer();
+  // Starts the computer's background search of the round.
+  void StartDuplicateSearch();
   void ResolveLocalRound();
   // Returns false when no legal draw is left (the game is then over).
   bool ApplyDrawRules();
@@ -258,6 +272,7 @@ class Game {
   RandomSource& random_;
   TimeSource& time_;
   ComputerPlayer* computer_ = nullptr;
+  ChallengeWriter* challengeWriter_ = nullptr;
   std::int32_t seat1ScoreBefore_ = 0;
 };
 

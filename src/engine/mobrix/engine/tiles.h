@@ -11,6 +11,7 @@ namespace mobrix {
 struct BagEntry {
   std::uint8_t Code = 0;  // tile code
   std::int32_t Key = 0;   // sort key of the shuffle
+  bool operator==(const BagEntry&) const = default;
 };
 
 // Entries before TilesDrawn (kept in GameState) were dealt but stay in the
