@@ -54,6 +54,7 @@ void Game::RecordLaidMove(const std::string& rackBefore) {
     const BoardCell& c = board.At(x, y);
     bool letter = c.Shown >= 'a' && c.Shown <= 'z';
     r.Word += !letter ? '?' : IsBlankCell(c, rules) ? c.Shown : static_cast<char>(c.Shown - 'a' + 'A');
+    r.Tiles += c.Fixed ? '.' : r.Word.back();
   }
   bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
   r.Score = localDuplicate && seat == 1 ? state.Seats[1].Score - seat1ScoreBefore_ : state.LastMoveScore;

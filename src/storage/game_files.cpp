@@ -120,4 +120,21 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
   return true;
 }
 
+bool ReloadGame(Game& game, const std::filesystem::path& path) {
+  SavedGame saved;
+  std::vector<std::string> moveList;
+  bool listExists = false;
+  std::string why = ReadSavedGame(path, saved);
+  if (why.empty()) why = ReadMoveList(path, moveList, listExists);
+  if (!why.empty()) {
+    game.view().ShowMessage(why);
+    return false;
+  }
+  MoveHistory history = std::move(game.state.History);
+  ApplySavedGame(game, saved, false);
+  game.state.MoveList = moveList;
+  game.state.History = std::move(history);  // the same game: its history stays
+  return true;
+}
+
 }  // namespace mobrix

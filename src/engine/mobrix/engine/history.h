@@ -28,6 +28,8 @@ struct MoveRecord {
   // Play: the whole main word in uppercase; a blank is the lowercase letter
   // it stands for.
   std::string Word;
+  // Play: the same with the tiles already on the board as '.'.
+  std::string Tiles;
   std::string Exchanged;  // Exchange: the tiles given back, as in Rack
   std::int32_t Score = 0;  // points of this entry (negative for a rack lost)
   std::int32_t Total = 0;  // the seat's score after it

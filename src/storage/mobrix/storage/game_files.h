@@ -39,4 +39,8 @@ struct LoadOptions {
 // A path ending in ".mbt" is a challenge file.
 bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& options);
 
+// Puts back a game this program saved a moment ago (the temporary save
+// around a change of the board pictures): no question asked.
+bool ReloadGame(Game& game, const std::filesystem::path& path);
+
 }  // namespace mobrix
