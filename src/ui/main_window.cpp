@@ -289,7 +289,8 @@ void MainWindow::RefreshScores() {
                   !game_->options.OnlineGame);
   }
   c_.maxscore->setText(QString::fromStdString(game_->MaxScoreText));
-  c_.maxscore->setVisible(game_->options.DuplicateMode && s.GameRunning);
+  // Duplicate rounds show their maximum; a replayed game its score to beat.
+  c_.maxscore->setVisible((game_->options.DuplicateMode || !game_->MaxScoreText.empty()) && s.GameRunning);
 }
 
 void MainWindow::RefreshTurn() {

@@ -13,6 +13,7 @@
 #include "mobrix/ui/looks.h"
 #include "mobrix/ui/main_controls.h"
 #include "mobrix/ui/pictures.h"
+#include "mobrix/ui/saved_games.h"
 #include "mobrix/ui/sound_player.h"
 
 class QEventLoop;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow, public GameView {
   std::filesystem::path HelpFile() const;
 
   const MainControls& Controls() const { return c_; }
+  SavedGamesCommands& SavedGames() { return *savedGames_; }
   SoundPlayer& Sounds() { return *sounds_; }
   const Pictures& Pics() const { return pictures_; }
   const TileLooks& TileLook() const { return tileLooks_; }
@@ -108,6 +110,7 @@ class MainWindow : public QMainWindow, public GameView {
   HiddenMenu hidden_;
   MessageBoxes boxes_;
   SoundPlayer* sounds_ = nullptr;
+  SavedGamesCommands* savedGames_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   std::set<int> heldArrows_;
   std::array<bool, 5> rackCaptionShown_{};
