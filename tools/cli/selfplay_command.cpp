@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai_commands.h"
+#include "storage_commands.h"
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/lay_candidate.h"
@@ -26,6 +27,7 @@ struct SelfPlayOptions {
   int games = 1, seats = 2;
   std::uint32_t seed = 1;
   std::vector<int> levels;  // per seat 1..seats
+  std::string saveDir;      // each finished game is saved there when set
 };
 
 // Counts the time the computer seats spend on their turns, and checks the
@@ -67,6 +69,7 @@ bool ParseArgs(int argc, char** argv, SelfPlayOptions& o) {
     else if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
     else if (a == "--seats") o.seats = std::atoi(v.c_str());
     else if (a == "--levels") levels = v;
+    else if (a == "--save-dir") o.saveDir = v;
     else {
       std::cerr << "selfplay: unknown option " << a << "\n";
       return false;
@@ -184,6 +187,7 @@ int RunSelfPlay(int argc, char** argv) {
       std::cerr << "selfplay: game " << g << " did not end\n";
       return 1;
     }
+    if (!o.saveDir.empty() && !SaveFinishedGame(game, o.saveDir, g)) return 1;
     std::cout << "game " << g << ":";
     for (int s = 1; s <= o.seats; ++s) {
       std::cout << " " << game.state.Seats[s].Score;
