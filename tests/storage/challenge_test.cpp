@@ -111,3 +111,26 @@ TEST(GameRegister, HoldsTheStampsAddedToIt) {
 
 }  // namespace
 }  // namespace mobrix
+
+namespace mobrix {
+namespace {
+
+TEST_F(ChallengeTest, AFinishedChallengeShowsItsEndAgain) {
+  game->options.TournamentChosen = true;
+  game->options.TournamentNumber = 6;
+  StartGame(2);
+  GameRegister challenges(root / "pj.pjl");
+  ASSERT_EQ(challenges.Add(game->state.GameStartTime), "");
+  game->state.GameOver = true;
+  game->state.Seats[1].Score = 90;
+  ASSERT_TRUE(SaveGame(*game, root / "tourney6.mbt"));  // the player's copy, played to its end
+  ASSERT_TRUE(LoadGame(*other, root / "tourney6.mbt", {.challenges = &challenges}));
+  EXPECT_TRUE(otherView.questions.empty());
+  ASSERT_EQ(otherView.gameOvers.size(), 1u);
+  EXPECT_EQ(otherView.gameOvers[0].Caption, other->Text("endgame"));
+  EXPECT_EQ(other->state.Seats[1].Score, 90);
+  EXPECT_TRUE(other->state.GameOver);
+}
+
+}  // namespace
+}  // namespace mobrix

@@ -213,3 +213,29 @@ TEST_F(SavedGameTest, AReplayDealsTheFirstSevenTilesAgainWithTheScoreToBeat) {
 
 }  // namespace
 }  // namespace mobrix
+
+namespace mobrix {
+namespace {
+
+TEST_F(SavedGameTest, TheMoveListIsWrittenBesideInLatin1WithCrLf) {
+  StartGame(2);
+  game->state.MoveList = {"Zoé a joué", "MER  (H7) :10"};
+  ASSERT_TRUE(SaveGame(*game, File("g.svd")));
+  std::vector<std::uint8_t> want = {'Z', 'o', 0xE9, ' ', 'a', ' ', 'j', 'o', 'u', 0xE9, '\r', '\n'};
+  for (char c : std::string("MER  (H7) :10\r\n")) want.push_back(static_cast<std::uint8_t>(c));
+  EXPECT_EQ(Bytes(File("g.txt")), want);
+}
+
+TEST_F(SavedGameTest, TheTemporarySaveComesBackWithoutAQuestion) {
+  StartGame(1);
+  game->state.History.push_back({MoveKind::Pass, 1, "AB", 0, 0, false, "", "", "", 0, 0});
+  ASSERT_TRUE(SaveGame(*game, File("Temp.svd")));
+  game->state.Seats[1].Score = 50;
+  ASSERT_TRUE(ReloadGame(*game, File("Temp.svd")));
+  EXPECT_TRUE(view.questions.empty());
+  EXPECT_EQ(game->state.Seats[1].Score, 0);
+  EXPECT_EQ(game->state.History.size(), 1u) << "the same game keeps its history";
+}
+
+}  // namespace
+}  // namespace mobrix
