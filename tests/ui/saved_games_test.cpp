@@ -75,5 +75,28 @@ TEST_F(SavedGamesWindow, TheFullPageHasItsPictureBesideIt) {
   EXPECT_FALSE(std::filesystem::exists(root / "light.jpg"));
 }
 
+// Counts the waits for the duplicate round's background search.
+class WaitCounter : public ComputerPlayer {
+ public:
+  int waits = 0;
+  void PlayTurn(int) override {}
+  void StartRoundSearch() override {}
+  void WaitForRoundSearch() override { ++waits; }
+  void SearchRoundNow(const Board&) override {}
+};
+
+TEST_F(SavedGamesWindow, SaveAndLoadWaitForTheDuplicateSearchFirst) {
+  StartGame(1);
+  WaitCounter counter;
+  game->SetComputerPlayer(&counter);
+  game->options.DuplicateMode = true;  // a local round, the computer searching meanwhile
+  answer = root / "d.svd";
+  c().save->trigger();
+  EXPECT_EQ(counter.waits, 1);
+  c().load->trigger();
+  EXPECT_EQ(counter.waits, 2);
+  game->SetComputerPlayer(&computer);
+}
+
 }  // namespace
 }  // namespace mobrix
