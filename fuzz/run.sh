@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Builds the dictionary fuzz target with clang (libFuzzer, AddressSanitizer,
+# Builds a fuzz target with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) in a folder of its own and runs it.
 #   fuzz/run.sh [SECONDS]       default 30
-# FUZZ_BUILD_DIR (default build-fuzz) holds the program and its corpus.
+# FUZZ_TARGET picks the target: dictionary (the default) or saved_game.
+# FUZZ_BUILD_DIR (default build-fuzz) holds the programs and their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 out=${FUZZ_BUILD_DIR:-build-fuzz}
 cxx=${FUZZ_CXX:-clang++}
-sources=(fuzz/dictionary_fuzz.cpp src/dictionary/dictionary.cpp src/dictionary/graph_builder.cpp
-         src/dictionary/graph_check.cpp src/dictionary/word_list.cpp)
-headers=(src/dictionary/mobrix/dictionary/*.h)
+target=${FUZZ_TARGET:-dictionary}
+case "$target" in
+  dictionary)
+    sources=(fuzz/dictionary_fuzz.cpp src/dictionary/dictionary.cpp src/dictionary/graph_builder.cpp
+             src/dictionary/graph_check.cpp src/dictionary/word_list.cpp)
+    headers=(src/dictionary/mobrix/dictionary/*.h)
+    includes=(-Isrc/dictionary)
+    corpus="$out/corpus" ;;
+  saved_game)
+    sources=(fuzz/saved_game_fuzz.cpp src/storage/saved_game_codec.cpp src/engine/board.cpp)
+    headers=(src/storage/mobrix/storage/saved_game.h src/engine/mobrix/engine/board.h
+             src/engine/mobrix/engine/tiles.h src/engine/mobrix/engine/rules.h)
+    includes=(-Isrc/storage -Isrc/engine)
+    corpus="$out/corpus_saved_game" ;;
+  *) echo "fuzz/run.sh: unknown FUZZ_TARGET $target" >&2; exit 2 ;;
+esac
 
-mkdir -p "$out/corpus"
-program="$out/dictionary_fuzz"
+mkdir -p "$corpus"
+program="$out/${target}_fuzz"
 stale=0
 [ -x "$program" ] || stale=1
 for f in "${sources[@]}" "${headers[@]}"; do
@@ -22,9 +36,9 @@ done
 if [ "$stale" = 1 ]; then
   echo "Building $program"
   "$cxx" -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=undefined -Isrc/dictionary "${sources[@]}" -o "$program"
+    -fno-sanitize-recover=undefined "${includes[@]}" "${sources[@]}" -o "$program"
 fi
 # Two-core machines: one job. A fixed memory cap keeps a bad input from
 # taking the machine down before the sanitizer reports it.
 "$program" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
-  -artifact_prefix="$out/" "$out/corpus"
+  -artifact_prefix="$out/" "$corpus"

@@ -93,6 +93,7 @@ void Game::TimeOut() {
     DuplicateTimeOut();
     return;
   }
+  RecordPass(state.CurrentSeat, SeatRack(state.CurrentSeat), "");
   if (options.OnlineGame) {
     if (options.WholeGameClock) {
       SendClock();

@@ -25,8 +25,10 @@ void Game::EndGame() {
       if (!byPasses && s == out) continue;
       std::int32_t value = RackValue(s);
       state.Seats[s].Score -= value;
+      RecordRackPoints(s, SeatRack(s), -value);
       if (byPasses) continue;
       state.Seats[out].Score += value;
+      RecordRackPoints(out, SeatRack(s), value);
       AppendMoveList(SeatName(out) + Text("receive") + std::to_string(value) + " pts " + Text("from") + SeatName(s));
     }
     AppendMoveList(Text("endgame"));

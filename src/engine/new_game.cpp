@@ -24,6 +24,7 @@ void Game::ClearGame() {
   round.Reset(Text("coupsjoues"));
   for (int s = 1; s <= state.PlayerCount && s <= kMaxSeats; ++s) state.Seats[s].Shown = false;
   state.MoveList.clear();
+  state.History.clear();
   view_->Changed(kViewAll);
 }
 
@@ -46,6 +47,8 @@ bool Game::NewGame() {
   bag.clear();
   state.MoveList.clear();
   round.Reset(Text("coupsjoues"));
+  state.History.clear();
+  ScoreToBeatText.clear();
   ResetBoard();
   ApplyRuleSet(*file);
   rules.LetterValue = rules.FileLetterValue;

@@ -50,6 +50,7 @@ void Game::FinishPass() {
   ++state.PassCount;
   if (!options.BlitzMode) StopClock();
   if (options.WholeGameClock && options.ClockOn && !options.BlitzMode) StoreLocalRemainingTime();
+  RecordPass(state.LocalSeat, SeatRack(state.LocalSeat), ExchangeSelection());
   ExchangeTiles(1, 7);
   state.ExchangeMode = false;
   if (options.OnlineGame && !options.BlitzMode) SendPass();
@@ -80,6 +81,14 @@ void Game::lettre1Click(int tile) {
     ++state.ExchangeCount;
   }
   view_->Changed(kViewRack);
+}
+
+// The rack tiles marked for an exchange.
+std::string Game::ExchangeSelection() const {
+  std::string chosen;
+  for (int i = 1; i <= 7 && state.ExchangeCount > 0; ++i)
+    if (!tiles[i].Visible && !tiles[i].EmptySlot) chosen += kRackAlphabet[tiles[i].Code % 27];
+  return chosen;
 }
 
 void Game::ExchangeTiles(int first, int last) {
@@ -145,6 +154,7 @@ void Game::ComputerPasses(bool forAid) {
   int seat = state.CurrentSeat;
   ChargeThinkingTime();
   std::string& rack = state.RackText[seat];
+  RecordPass(seat, rack, !options.DemoMode && BagLeft() > 0 ? rack : "");
   if (!options.DemoMode && BagLeft() > 0) {
     for (int i = 8; i <= 14; ++i) {
       RackTile& t = tiles[i];

@@ -5,6 +5,7 @@
 namespace mobrix {
 
 void Game::CommitMove() {
+  std::string rackBefore = SeatRack(state.CurrentSeat);
   state.KeyColumn = state.KeyRow = 0;
   if (!ApplyingRetainedMove && options.ClockOn && !options.BlitzMode) {
     StopClock();
@@ -15,6 +16,7 @@ void Game::CommitMove() {
   state.PassCount = 0;
   bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
   if (localDuplicate) ResolveLocalRound();
+  RecordLaidMove(rackBefore);
   state.TilesLaid = 0;
   ++state.MovesPlayed;
   RecordRackPlacement();

@@ -308,8 +308,10 @@ void MainWindow::RefreshScores() {
     l->setVisible(rackCaptionShown_[static_cast<std::size_t>(n)] && n <= s.PlayerCount && s.GameRunning &&
                   !game_->options.OnlineGame);
   }
-  c_.maxscore->setText(QString::fromStdString(game_->round.MaxScoreText()));
-  c_.maxscore->setVisible(game_->options.DuplicateMode && s.GameRunning);
+  // Duplicate rounds show their maximum; a replayed challenge its score to beat.
+  const bool duplicate = game_->options.DuplicateMode;
+  c_.maxscore->setText(QString::fromStdString(duplicate ? game_->round.MaxScoreText() : game_->ScoreToBeatText));
+  c_.maxscore->setVisible((duplicate || !game_->ScoreToBeatText.empty()) && s.GameRunning);
 }
 
 void MainWindow::RefreshTurn() {

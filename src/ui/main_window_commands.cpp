@@ -32,6 +32,15 @@ void MainWindow::ConnectCommands() {
     connect(hidden_.lettresordi[static_cast<std::size_t>(n)], &QAction::triggered, this,
             [this, n] { ToggleComputerRack(n); });
   connect(hidden_.cheat, &QAction::triggered, this, &MainWindow::SetDebugMode);
+  savedGames_ = new SavedGamesCommands(*game_, this, c_, this);
+  savedGames_->afterLoad = [this] {
+    DismissRoundTable();
+    PreparePassButton();
+    rackCaptionShown_.fill(false);
+    c_.btnvalider->setEnabled(true);
+    c_.btnannuler->setEnabled(true);
+    Changed(kViewAll);
+  };
 }
 
 void MainWindow::PreparePassButton() {

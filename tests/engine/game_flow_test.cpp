@@ -150,3 +150,47 @@ TEST(WinnerText, NamesEveryTiedSeatInOrder) {
 
 }  // namespace
 }  // namespace mobrix
+
+namespace mobrix {
+namespace {
+
+TEST_F(GameFlow, TheHistoryHoldsEveryTurnAndTheRacksAtTheEnd) {
+  DealInOrder("MERSOLA" "SOLAMER" "TT");
+  computer.turns = {Across("s", 10, 8), std::nullopt, std::nullopt};
+  ASSERT_TRUE(game->NewGame());
+  LayFromRack('M', 7, 8);
+  LayFromRack('E', 8, 8);
+  LayFromRack('R', 9, 8);
+  game->btnvaliderClick();
+  Pass();
+  Pass();
+  ASSERT_TRUE(game->state.GameOver);
+  struct Want {
+    MoveKind kind;
+    int seat;
+    std::string rack, word;
+    int score, total;
+  } want[] = {
+      {MoveKind::Play, 1, "MERSOLA", "MER", 10, 10},   {MoveKind::Play, 2, "SOLAMER", "MERS", 6, 6},
+      {MoveKind::Pass, 1, "TTSOLA", "", 0, 10},        {MoveKind::Pass, 2, "OLAMER", "", 0, 6},
+      {MoveKind::Pass, 1, "TTSOLA", "", 0, 10},        {MoveKind::Pass, 2, "OLAMER", "", 0, 6},
+      {MoveKind::RackPoints, 1, "TTSOLA", "", -6, 4},  {MoveKind::RackPoints, 2, "OLAMER", "", -8, -2},
+  };
+  const MoveHistory& h = game->state.History;
+  ASSERT_EQ(h.size(), std::size(want));
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(h[i].Kind, want[i].kind);
+    EXPECT_EQ(h[i].Seat, want[i].seat);
+    EXPECT_EQ(h[i].Rack, want[i].rack);
+    EXPECT_EQ(h[i].Word, want[i].word);
+    EXPECT_EQ(h[i].Score, want[i].score);
+    EXPECT_EQ(h[i].Total, want[i].total);
+  }
+  EXPECT_EQ(h[0].Column, 7);
+  EXPECT_EQ(h[0].Row, 8);
+  EXPECT_FALSE(h[0].Down);
+}
+
+}  // namespace
+}  // namespace mobrix

@@ -41,7 +41,7 @@ class PlayFixture : public GameFixture {
   }
 
   // Puts these letters on the rack ('?' a blank) and lays them where told.
-  void Lay(std::initializer_list<Laid> laid) {
+  void Lay(const std::vector<Laid>& laid) {
     int slot = 1;
     for (const Laid& l : laid) {
       RackTile& t = game->tiles[slot];

@@ -278,9 +278,7 @@ TEST_F(MainWindowGame, CommandsOfLaterPartsAreThereButDisabled) {
                                                     c().btndico, c().evalbtn, c().suggbtn, c().bestwordbtn,
                                                     c().sevenbutton, c().bestscorebtn, c().checkrackbtn})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_FALSE(c().load->isEnabled());
-  EXPECT_FALSE(c().save->isEnabled());
-  EXPECT_TRUE(c().quit->isEnabled());
+  EXPECT_TRUE(c().quit->isEnabled());  // the saved game commands are checked with them
   EXPECT_EQ(window->size(), QSize(708, 524));
   EXPECT_EQ(c().plateau->geometry(), QRect(8, 48, 393, 393));
   EXPECT_EQ(Tile(1)->geometry(), QRect(30, 464, 25, 25));

@@ -8,7 +8,7 @@ inline constexpr const char kMovesUsage[] =
     "[--repeat N] [--reference] [--convert] [--timings]";
 inline constexpr const char kSearchFormUsage[] = "search-form FILE.mbd OUT.mbs";
 inline constexpr const char kSelfPlayUsage[] =
-    "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...] [--duplicate]";
+    "selfplay --dict FILE.mbd --config FILE.cfg --games N --seed S [--seats 2..4] [--levels 10,10,...] [--duplicate] [--save-dir DIR]";
 
 int RunMoves(int argc, char** argv);
 // search-form FILE.mbd OUT.mbs: the stored form of the search's word graph.

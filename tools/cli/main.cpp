@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "dict_commands.h"
 #include "options.h"
+#include "storage_commands.h"
 
 namespace mobrix::cli {
 namespace {
@@ -14,6 +15,7 @@ const Command kCommands[] = {
     {"moves", kMovesUsage, "List every move of a rack on a board, best first, and time the search.", RunMoves},
     {"search-form", kSearchFormUsage, "Store the computer's search form of a dictionary beside it.", RunSearchForm},
     {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
+    {"gcg", kGcgUsage, "Write the game record of a saved game in the GCG format.", RunGcg},
     {"build-dict", kBuildDictUsage, "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", kLookupUsage, "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
     {"expand-affixes", kExpandAffixesUsage, "Expand a hunspell dictionary into a word list.", RunExpandAffixes},

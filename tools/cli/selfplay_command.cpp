@@ -13,6 +13,7 @@
 
 #include "ai_commands.h"
 #include "options.h"
+#include "storage_commands.h"
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/lay_candidate.h"
@@ -30,6 +31,7 @@ struct SelfPlayOptions {
   bool duplicate = false;  // rounds of the person against one computer
   std::uint32_t seed = 1;
   std::vector<int> levels;  // per seat 1..seats
+  std::string saveDir;      // each finished game is saved there when set
 };
 
 // Counts the time the computer seats spend on their turns, and checks the
@@ -57,7 +59,7 @@ class TimedSeats : public ComputerPlayer {
 };
 
 SelfPlayOptions ParseArgs(int argc, char** argv) {
-  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}, {"--duplicate", false}},
+  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}, {"--duplicate", false}, {"--save-dir"}},
                      kSelfPlayUsage);
   SelfPlayOptions o;
   o.dict = args.InputFile("--dict", "dictionary");
@@ -73,6 +75,7 @@ SelfPlayOptions ParseArgs(int argc, char** argv) {
   }
   o.levels.resize(static_cast<std::size_t>(o.seats), 10);
   o.duplicate = args.Has("--duplicate");
+  o.saveDir = args.Text("--save-dir");
   return o;
 }
 
@@ -198,6 +201,7 @@ int RunSelfPlay(int argc, char** argv) {
       std::cerr << "selfplay: game " << g << " did not end\n";
       return 1;
     }
+    if (!o.saveDir.empty() && !SaveFinishedGame(game, o.saveDir, g)) return 1;
     std::cout << "game " << g << ":";
     for (int s = 1; s <= o.seats; ++s) {
       std::cout << " " << game.state.Seats[s].Score;

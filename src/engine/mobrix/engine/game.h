@@ -23,6 +23,8 @@
 
 namespace mobrix {
 
+class Game;
+
 // What the computer player does for the game; the ai library implements it.
 class ComputerPlayer {
  public:
@@ -36,6 +38,14 @@ class ComputerPlayer {
   virtual void StartRoundSearch() = 0;
   virtual void WaitForRoundSearch() = 0;
   virtual void SearchRoundNow(const Board& board) = 0;
+};
+
+// Writes the challenge file of a game started with a tournament number;
+// the storage library implements it.
+class ChallengeWriter {
+ public:
+  virtual ~ChallengeWriter() = default;
+  virtual void WriteChallengeFile(Game& game) = 0;
 };
 
 class Game {
@@ -74,6 +84,7 @@ class Game {
   std::int32_t EvaluatedScore = 0;
 
   void SetComputerPlayer(ComputerPlayer* player) { computer_ = player; }
+  void SetChallengeWriter(ChallengeWriter* writer) { challengeWriter_ = writer; }
   GameView& view() { return *view_; }
   void SetView(GameView& view) { view_ = &view; }
   RandomSource& random() { return random_; }
@@ -121,6 +132,17 @@ class Game {
   int BagLeft() const { return static_cast<int>(bag.size()) - state.TilesDrawn; }
   void AppendMoveList(const std::string& line);
 
+  // --- the structured history (state.History) ---
+  // A seat's rack as known here ("A".."Z", "*"), tiles laid this turn
+  // included; empty for a remote seat.
+  std::string SeatRack(int seat) const;
+  // The move whose tiles lie on the board, not yet fixed, by the current
+  // seat; a turn with no tiles laid is recorded as a pass.
+  void RecordLaidMove(const std::string& rackBefore);
+  void RecordPass(int seat, const std::string& rackBefore, const std::string& exchanged);
+  void RecordRackPoints(int seat, const std::string& rack, std::int32_t points);
+  std::string ExchangeSelection() const;
+
  private:
   void NameLocalSeats();
   void ResetSeatClocks();
@@ -131,7 +153,6 @@ class Game {
   void LiveClockReport() {}
   void DuplicateTimeOut();
   void DuplicatePass();
-  void StartDuplicateSearch();
   void LayDuplicateComputerMove();
   void ExchangeWholeRack();
   void ShowRoundTable();
@@ -148,7 +169,9 @@ class Game {
   void AnnounceFirstSeat();
 
   // Seams filled by the duplicate, network and challenge Parts.
-  void SaveChallengeFile() {}
+  void SaveChallengeFile() {
+    if (challengeWriter_) challengeWriter_->WriteChallengeFile(*this);
+  }
   void SendGameToClients() {}
   void LiveClockHandOver() {}
   void RecordRackPlacement() {}
@@ -208,10 +231,14 @@ class Game {
 
   // --- duplicate rounds ---
   DuplicateRound round;
+  // The "maxscore" label of a replayed challenge: the score to beat.
+  std::string ScoreToBeatText;
   // The round table is open: the game's commands wait for its button.
   bool RoundTableWaits() const { return round.TableOpen(); }
   // Waits for the background search of the round, if one is running.
   void WaitForComputer();
+  // Starts the computer's background search of the round.
+  void StartDuplicateSearch();
   void ResolveLocalRound();
   // Returns false when no legal draw is left (the game is then over).
   bool ApplyDrawRules();
@@ -281,6 +308,7 @@ class Game {
   RandomSource& random_;
   TimeSource& time_;
   ComputerPlayer* computer_ = nullptr;
+  ChallengeWriter* challengeWriter_ = nullptr;
   std::int32_t seat1ScoreBefore_ = 0;
 };
 

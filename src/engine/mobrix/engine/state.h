@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "mobrix/engine/history.h"
+
 namespace mobrix {
 
 constexpr int kMaxSeats = 4;
@@ -57,6 +59,7 @@ struct GameState {
   std::array<std::string, 6> RackText;
   std::array<Seat, 5> Seats;  // 1..4
   std::vector<std::string> MoveList;  // "liste1"
+  MoveHistory History;                // the same moves as records
   // The clock: time left of seats 1..4 as known here, their labels
   // ("chronop1".."chronop4"; "0:00" marks a seat out of time), and the LED.
   std::array<std::int32_t, 5> SeatClocks{};

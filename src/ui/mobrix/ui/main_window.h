@@ -14,6 +14,7 @@
 #include "mobrix/ui/looks.h"
 #include "mobrix/ui/main_controls.h"
 #include "mobrix/ui/pictures.h"
+#include "mobrix/ui/saved_games.h"
 #include "mobrix/ui/sound_player.h"
 #include "mobrix/ui/view_menu.h"
 #include "mobrix/ui/zoom_view.h"
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow, public GameView {
   std::filesystem::path HelpFile() const;
 
   const MainControls& Controls() const { return c_; }
+  SavedGamesCommands& SavedGames() { return *savedGames_; }
   SoundPlayer& Sounds() { return *sounds_; }
   const Pictures& Pics() const { return pictures_; }
   const TileLooks& TileLook() const { return tileLooks_; }
@@ -129,6 +131,7 @@ class MainWindow : public QMainWindow, public GameView {
   HiddenMenu hidden_;
   MessageBoxes boxes_;
   SoundPlayer* sounds_ = nullptr;
+  SavedGamesCommands* savedGames_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   QTimer* demoTimer_ = nullptr;
   std::function<void()> demoTurn_;  // waiting for demoTimer_

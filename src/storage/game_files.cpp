@@ -1,0 +1,140 @@
+#include "mobrix/storage/game_files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "mobrix/storage/challenge.h"
+#include "mobrix/storage/game_snapshot.h"
+
+namespace mobrix {
+
+namespace {
+
+QString QtPath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+std::string Problem(const std::filesystem::path& p, const QFileDevice& f) {
+  return p.string() + ": " + f.errorString().toStdString();
+}
+
+QByteArray MoveListBytes(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += Utf8ToLatin1(line) + "\r\n";
+  return QByteArray::fromStdString(text);
+}
+
+}  // namespace
+
+std::filesystem::path MoveListPath(const std::filesystem::path& saved) {
+  std::filesystem::path p = saved;
+  return p.replace_extension(".txt");
+}
+
+std::string ReadSavedGame(const std::filesystem::path& path, SavedGame& out) {
+  QFile f(QtPath(path));
+  if (!f.open(QIODevice::ReadOnly)) return Problem(path, f);
+  QByteArray all = f.readAll();
+  if (f.error() != QFileDevice::NoError) return Problem(path, f);
+  std::string why = DecodeSavedGame(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(all.constData()),
+                                    static_cast<std::size_t>(all.size())),
+      out);
+  return why.empty() ? why : path.filename().string() + " is not a valid saved game: " + why + ".";
+}
+
+std::string ReadMoveList(const std::filesystem::path& path, std::vector<std::string>& lines, bool& exists) {
+  lines.clear();
+  QFile f(QtPath(MoveListPath(path)));
+  exists = f.exists();
+  if (!exists) return {};
+  if (!f.open(QIODevice::ReadOnly)) return Problem(MoveListPath(path), f);
+  std::string text = f.readAll().toStdString();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(Latin1ToUtf8(line));
+    start = end + 1;
+  }
+  return {};
+}
+
+std::string WriteSavedGame(const std::filesystem::path& path, const SavedGame& game,
+                           const std::vector<std::string>& moveList) {
+  std::vector<std::uint8_t> bytes = EncodeSavedGame(game);
+  // Unbuffered, so that a short write (a full disk) shows in write()'s
+  // count: a buffered QSaveFile can commit a file cut short.
+  QSaveFile svd(QtPath(path)), txt(QtPath(MoveListPath(path)));
+  if (!svd.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(path, svd);
+  if (!txt.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(MoveListPath(path), txt);
+  auto size = static_cast<qint64>(bytes.size());
+  if (svd.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return Problem(path, svd);
+  QByteArray list = MoveListBytes(moveList);
+  if (txt.write(list) != list.size()) return Problem(MoveListPath(path), txt);
+  if (!svd.commit()) return Problem(path, svd);
+  if (!txt.commit()) return Problem(MoveListPath(path), txt);
+  return {};
+}
+
+bool SaveGame(Game& game, const std::filesystem::path& path) {
+  game.TakeBackTiles();
+  std::string why = WriteSavedGame(path, CaptureGame(game), game.state.MoveList);
+  if (why.empty()) return true;
+  game.view().ShowMessage("The game was not saved (" + why + "); any earlier file of that name is unchanged.");
+  return false;
+}
+
+bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& options) {
+  SavedGame saved;
+  std::vector<std::string> moveList;
+  bool listExists = false;
+  std::string why = ReadSavedGame(path, saved);
+  if (why.empty()) why = ReadMoveList(path, moveList, listExists);
+  if (!why.empty()) {
+    game.view().ShowMessage(why);
+    return false;
+  }
+  if (saved.OnlineGame && (options.hostedSeats == 0 || options.hostedSeats < saved.PlayerCount)) {
+    game.view().ShowMessage(game.Text("loadedonline"));
+    return false;
+  }
+  if (path.extension() == ".mbt") {
+    ChallengeStep step = TakeUpChallenge(game, saved, options.challenges);
+    if (step == ChallengeStep::Refused) return false;
+    if (step == ChallengeStep::AlreadyOver) {
+      ApplySavedGame(game, saved, false);
+      game.state.MoveList = moveList;
+      game.state.History.clear();
+      game.view().ShowGameOver({game.Text("endgame"), game.Text("gameovermessage"), game.WinnerText()});
+      return true;
+    }
+  }
+  bool replay = saved.PlayerCount == 1 && game.view().AskYesNo(game.Text("challenge"));
+  ApplySavedGame(game, saved, replay);
+  if (!replay) game.state.MoveList = moveList;
+  game.state.History.clear();
+  if (!game.options.OnlineGame && game.options.DuplicateMode && !game.options.ComputerThinksAfterHuman)
+    game.StartDuplicateSearch();
+  game.view().Changed(kViewAll);
+  return true;
+}
+
+bool ReloadGame(Game& game, const std::filesystem::path& path) {
+  SavedGame saved;
+  std::vector<std::string> moveList;
+  bool listExists = false;
+  std::string why = ReadSavedGame(path, saved);
+  if (why.empty()) why = ReadMoveList(path, moveList, listExists);
+  if (!why.empty()) {
+    game.view().ShowMessage(why);
+    return false;
+  }
+  MoveHistory history = std::move(game.state.History);
+  ApplySavedGame(game, saved, false);
+  game.state.MoveList = moveList;
+  game.state.History = std::move(history);  // the same game: its history stays
+  return true;
+}
+
+}  // namespace mobrix

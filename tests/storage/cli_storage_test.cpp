@@ -1,0 +1,85 @@
+// mobrix-cli selfplay --save-dir and mobrix-cli gcg, run as programs.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "mobrix/dictionary/dictionary.h"
+#include "mobrix/dictionary/graph_builder.h"
+#include "mobrix/storage/game_files.h"
+#include "word_lists.h"
+
+namespace mobrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class StorageCommands : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("mobrix-cli-storage-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto bytes = TScrabbleDictionary::Encode(BuildWordGraph(test::SyntheticWords(3)));
+    std::ofstream(dir / "words.mbd", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Outcome Run(const std::string& args) {
+    std::string command = std::string(MOBRIX_CLI) + " " + args + " >" + (dir / "out").string() + " 2>" +
+                          (dir / "err").string();
+    int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), Slurp(dir / "out"), Slurp(dir / "err")};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(StorageCommands, SelfPlaySavesEachGameAndGcgWritesItsRecord) {
+  std::string config = (fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / "english.cfg").string();
+  Outcome play = Run("selfplay --dict " + (dir / "words.mbd").string() + " --config " + config +
+                     " --games 2 --seed 5 --seats 2 --save-dir " + (dir / "games").string());
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  for (const char* name : {"game1.svd", "game1.txt", "game1.gcg", "game2.svd"})
+    EXPECT_TRUE(fs::exists(dir / "games" / name)) << name;
+  SavedGame saved;
+  ASSERT_EQ(ReadSavedGame(dir / "games" / "game2.svd", saved), "");
+  EXPECT_TRUE(saved.GameOver);
+  EXPECT_EQ(saved.PlayerCount, 2);
+
+  Outcome record = Run("gcg " + (dir / "games" / "game2.svd").string());
+  ASSERT_EQ(record.exitCode, 0) << record.err;
+  EXPECT_EQ(record.out, Slurp(dir / "games" / "game2.gcg"));
+  EXPECT_EQ(record.out.rfind("#player1 Seat1 Seat1\n#player2 ", 0), 0u) << record.out;
+  EXPECT_NE(record.out.find("\n>Seat1: "), std::string::npos) << record.out;
+}
+
+TEST_F(StorageCommands, GcgRefusesABrokenFileInOneLine) {
+  std::ofstream(dir / "cut.svd", std::ios::binary) << std::string("\xFF\xFF\xFF\xFF\x00\x01", 6);
+  Outcome r = Run("gcg " + (dir / "cut.svd").string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("cut.svd is not a valid saved game: the file ends early"), std::string::npos) << r.err;
+  EXPECT_NE(Run("gcg").exitCode, 0);
+}
+
+}  // namespace
+}  // namespace mobrix
