@@ -20,6 +20,18 @@ std::string LoadDictionaries(mobrix::Game& game) {
   return error.empty() ? error : game.Text("nodictionary") + "\n" + error;
 }
 
+// Answers for the game until the window exists, and keeps what the game had
+// to say meanwhile (a chosen dictionary that gave way to the default).
+class StartupView : public mobrix::SilentView {
+ public:
+  void ShowMessage(const std::string& text) override { said += (said.empty() ? "" : "\n") + text; }
+  std::string said;
+};
+
+std::string JoinLines(const std::string& a, const std::string& b) {
+  return a.empty() ? b : b.empty() ? a : a + "\n" + b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +39,7 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   mobrix::StdRandom random;
   mobrix::SystemTime time;
-  mobrix::SilentView startupView;  // answers for the game until the window exists
+  StartupView startupView;
   mobrix::Game game(startupView, random, time);
 
   // The installation folder is the share/mobrix tree beside the program.
@@ -49,8 +61,8 @@ int main(int argc, char** argv) {
   // Told once the window is up: the language files and dictionaries that
   // could not be used.
   std::string startupError = game.LoadLanguages();
-  if (std::string dictionaryError = LoadDictionaries(game); !dictionaryError.empty())
-    startupError += (startupError.empty() ? "" : "\n") + dictionaryError;
+  startupError = JoinLines(startupError, LoadDictionaries(game));
+  startupError = JoinLines(startupError, startupView.said);
   mobrix::ui::MainWindow window(game);
   // "--zoom PERCENT" for this run; the setting keeps its own value.
   if (int zoom = mobrix::ui::ZoomArgument(args)) window.SetZoom(zoom);

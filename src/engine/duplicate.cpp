@@ -150,7 +150,7 @@ bool Game::ApplyDrawRules() {
     int blanks = rackBlanks + bagBlanks;
     if ((rackVowels + bagVowels + blanks == 0) || (rackConsonants + bagConsonants + blanks == 0)) {
       state.GameOver = true;
-      round.End(Text("plusdetirage"));
+      round.End(Text("nodrawleft"));
       return false;
     }
     int required = state.MovesPlayed <= 15 ? 2 : 1;

@@ -39,8 +39,9 @@ void Game::EndGame() {
   view_->ShowGameOver(GameOverTexts());
 }
 
-// Only the draw rules end a duplicate game with tiles in the bag: the
-// player is told so and sees the rack that could not be played.
+// A duplicate game that ends with tiles in the bag (no legal draw, or
+// rounds nobody could play) has listed why with its last round; the player
+// also sees the rack that could not be played.
 void Game::ExplainDuplicateEnd() {
   std::string rack;
   for (int i = 1; i <= 7; ++i) {
@@ -49,14 +50,16 @@ void Game::ExplainDuplicateEnd() {
     if (!t.OnBoard()) t.Visible = true;
     rack += kRackAlphabet[t.Code];
   }
-  AppendMoveList(Text("nodrawleft"));
   AppendMoveList(Text("lastrack") + rack + " (" + std::to_string(BagLeft()) + Text("tilesleft") + ")");
   view_->Changed(kViewRack);
 }
 
 GameOverInfo Game::GameOverTexts() const {
   GameOverInfo info{Text("endgame"), Text("gameovermessage"), WinnerText()};
-  if (options.DuplicateMode && BagLeft() > 0) info.Message = Text("nodrawleft") + "\n" + info.Message;
+  if (options.DuplicateMode && BagLeft() > 0) {
+    const std::string& why = round.Ended() ? round.EndReason() : Text("nodrawleft");
+    info.Message = why + "\n" + info.Message;
+  }
   if (state.PlayerCount - state.FirstSeat + 1 == 1) {
     // Alone, there is nobody to beat: the score is the result, whatever its sign.
     const Seat& seat = state.Seats[state.FirstSeat];

@@ -14,6 +14,7 @@
 
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/dictionary/graph_builder.h"
+#include "run_cli.h"
 #include "word_lists.h"
 
 namespace mobrix {
@@ -21,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
+using Outcome = test::CliOutcome;
 
 class MovesCommandTest : public testing::Test {
  protected:
@@ -49,17 +47,8 @@ class MovesCommandTest : public testing::Test {
 
   Outcome Run(const std::string& subcommand, const std::string& dictionary, const std::string& args) {
     const std::string config = (fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / "english.cfg").string();
-    const std::string command = std::string(MOBRIX_CLI) + " " + subcommand + " --dict " +
-                                (dir_ / dictionary).string() + " --config " + config + " " + args + " >" +
-                                (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
-    const int status = std::system(command.c_str());
-    auto read = [&](const char* name) {
-      std::ifstream f(dir_ / name);
-      std::stringstream s;
-      s << f.rdbuf();
-      return s.str();
-    };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("out"), read("err")};
+    return test::RunCli(subcommand + " --dict " + (dir_ / dictionary).string() + " --config " + config + " " + args,
+                        dir_);
   }
 
   std::string Board(const std::string& name = "board.txt") { return "--board " + (dir_ / name).string(); }

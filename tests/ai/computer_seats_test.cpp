@@ -159,7 +159,7 @@ TEST_F(ComputerSeatsTest, ATimeOutDuringTheWaitForTheSearchEndsTheRoundOnce) {
   };
   game->btnvaliderClick();
   EXPECT_GE(pumps, 1);
-  EXPECT_EQ(view.messages.front(), game->Text("tempsecoule"));
+  EXPECT_EQ(std::count(view.messages.begin(), view.messages.end(), game->Text("tempsecoule")), 1);
   EXPECT_TRUE(game->round.TableOpen() || game->state.GameOver);
   EXPECT_EQ(game->state.Seats[1].Score, 0);
   EXPECT_EQ(game->round.Rows().front().Word, "---");

@@ -87,13 +87,14 @@ TEST_F(SearchFormTest, ReadBackItIsTheConvertedGraphAndFindsTheSameMoves) {
   EXPECT_GT(positions, 10);
 }
 
-TEST_F(SearchFormTest, AnEmptyDictionaryHasAFormToo) {
-  const TScrabbleDictionary none(BuildWordGraph({}));
-  WriteSearchForm(SearchGraph(none), none, path_);
+// A dictionary needs at least one word; the smallest one has a form too.
+TEST_F(SearchFormTest, AOneWordDictionaryHasAFormToo) {
+  const TScrabbleDictionary one(BuildWordGraph({"at"}));
+  WriteSearchForm(SearchGraph(one), one, path_);
   std::string refusal;
-  const auto read = ReadSearchForm(none, path_, refusal);
+  const auto read = ReadSearchForm(one, path_, refusal);
   ASSERT_NE(read, nullptr) << refusal;
-  EXPECT_EQ(read->Prefixes().Size(), 0u);
+  EXPECT_EQ(read->Prefixes().Size(), SearchGraph(one).Prefixes().Size());
 }
 
 // Each damage is refused for its reason. Those marked resealed get a right

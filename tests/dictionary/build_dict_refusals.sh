@@ -22,9 +22,9 @@ expect() {
   fi
 }
 
-expect "input is a folder" "is a folder, not a file" "$dir/folder" "$dir/a.mbd"
+expect "input is a folder" "it is a folder" "$dir/folder" "$dir/a.mbd"
 expect "input holds no word" "holds no word" "$dir/empty.txt" "$dir/b.mbd"
-expect "input is missing" "could not open" "$dir/none.txt" "$dir/c.mbd"
+expect "input is missing" "no such file" "$dir/none.txt" "$dir/c.mbd"
 if [ -e /dev/full ]; then
   # The temporary file lands on a device that is always full.
   ln -s /dev/full "$dir/d.mbd.part"

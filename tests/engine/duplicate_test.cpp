@@ -276,7 +276,10 @@ TEST_P(DuplicateEndTest, TheEndOfTheRoundsIsExplainedInTheMoveList) {
   else computer.rounds = {{test::NoMove(), none}};
   game->btnpasserClick();
   EXPECT_TRUE(game->state.GameOver);
-  EXPECT_EQ(game->state.MoveList.back(), game->Text(c.reason));
+  // With tiles left in the bag, the last rack is listed after the reason.
+  const auto& list = game->state.MoveList;
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[list.size() - (game->BagLeft() > 0 ? 2 : 1)], game->Text(c.reason));
   EXPECT_EQ(view.gameOvers.size(), 1u);
   EXPECT_FALSE(game->round.TableOpen());
   EXPECT_EQ(std::count(view.messages.begin(), view.messages.end(), game->Text("retirage")), 0);
@@ -284,7 +287,7 @@ TEST_P(DuplicateEndTest, TheEndOfTheRoundsIsExplainedInTheMoveList) {
 
 // The computer plays its move with consonants only and the refill finds no vowel.
 INSTANTIATE_TEST_SUITE_P(Cases, DuplicateEndTest,
-                         testing::Values(EndCase{"NoLegalDraw", "BCDFGHJ", "KLMNP", true, "plusdetirage"},
+                         testing::Values(EndCase{"NoLegalDraw", "BCDFGHJ", "KLMNP", true, "nodrawleft"},
                                          EndCase{"VoidWithAnEmptyBag", "SOERTAL", "", false, "plusdecoup"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -311,7 +314,9 @@ TEST_F(DuplicateTest, VoidRoundsInARowEndTheGame) {
   }
   EXPECT_TRUE(game->state.GameOver);
   EXPECT_EQ(rounds, 10);
-  EXPECT_EQ(game->state.MoveList.back(), game->Text("plusdecoup"));
+  const auto& list = game->state.MoveList;
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[list.size() - 2], game->Text("plusdecoup"));  // then the last rack
   EXPECT_EQ(game->state.MovesPlayed, 1);
 }
 

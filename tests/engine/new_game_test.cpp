@@ -153,7 +153,8 @@ TEST_P(DuplicateFirstSeat, TheCurrentSeatIsThePersons) {
   random.script.push_back(GetParam());                       // a draw for the first move, if one were made
   ASSERT_TRUE(game->NewGame());
   EXPECT_EQ(game->state.CurrentSeat, 1);
-  EXPECT_TRUE(view.messages.empty());  // nobody wins a draw
+  // Nobody wins a draw: the first round is announced instead.
+  EXPECT_EQ(view.messages, std::vector<std::string>{game->Text("duplicatestart")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, DuplicateFirstSeat, testing::Values(0, 1));

@@ -11,6 +11,7 @@
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/dictionary/graph_builder.h"
 #include "mobrix/storage/game_files.h"
+#include "run_cli.h"
 #include "word_lists.h"
 
 namespace mobrix {
@@ -18,17 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using Outcome = test::CliOutcome;
 
 class StorageCommands : public testing::Test {
  protected:
@@ -42,12 +33,7 @@ class StorageCommands : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  Outcome Run(const std::string& args) {
-    std::string command = std::string(MOBRIX_CLI) + " " + args + " >" + (dir / "out").string() + " 2>" +
-                          (dir / "err").string();
-    int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), Slurp(dir / "out"), Slurp(dir / "err")};
-  }
+  Outcome Run(const std::string& args) { return test::RunCli(args, dir); }
 
   fs::path dir;
 };
@@ -66,7 +52,7 @@ TEST_F(StorageCommands, SelfPlaySavesEachGameAndGcgWritesItsRecord) {
 
   Outcome record = Run("gcg " + (dir / "games" / "game2.svd").string());
   ASSERT_EQ(record.exitCode, 0) << record.err;
-  EXPECT_EQ(record.out, Slurp(dir / "games" / "game2.gcg"));
+  EXPECT_EQ(record.out, test::ReadWholeFile(dir / "games" / "game2.gcg"));
   EXPECT_EQ(record.out.rfind("#player1 Seat1 Seat1\n#player2 ", 0), 0u) << record.out;
   EXPECT_NE(record.out.find("\n>Seat1: "), std::string::npos) << record.out;
 }

@@ -13,16 +13,14 @@
 
 #include "mobrix/dictionary/dictionary.h"
 #include "mobrix/dictionary/graph_builder.h"
+#include "run_cli.h"
 
 namespace mobrix {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int exitCode;
-  std::string out, err;
-};
+using Outcome = test::CliOutcome;
 
 class CliArgumentsTest : public testing::Test {
  protected:
@@ -36,18 +34,7 @@ class CliArgumentsTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome Run(const std::string& args) {
-    const std::string command = std::string(MOBRIX_CLI) + " " + args + " >" + (dir_ / "out").string() + " 2>" +
-                                (dir_ / "err").string() + " </dev/null";
-    const int status = std::system(command.c_str());
-    auto read = [&](const char* name) {
-      std::ifstream f(dir_ / name);
-      std::stringstream s;
-      s << f.rdbuf();
-      return s.str();
-    };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("out"), read("err")};
-  }
+  Outcome Run(const std::string& args) { return test::RunCli(args, dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   static std::string Config() { return (fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / "english.cfg").string(); }

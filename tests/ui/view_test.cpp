@@ -189,9 +189,10 @@ TEST_F(WindowView, CommandsNotBuiltSaySoInTheirTooltip) {
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(w->toolTip(), tip) << w->objectName().toStdString();
   }
+  // The saved-game commands are built: enabled, and not marked.
   for (QAction* a : {c().load, c().save, c().saveHtml, c().saveHtmlLight}) {
-    EXPECT_FALSE(a->isEnabled());
-    EXPECT_EQ(a->toolTip(), tip);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_NE(a->toolTip(), tip);
   }
   EXPECT_TRUE(c().gameMenu->toolTipsVisible());
   // What works is not marked.
