@@ -54,7 +54,10 @@ void MainWindow::ScaleMenus() {
   };
   for (QMenu* menu : form_->findChildren<QMenu*>()) menu->setFont(scaled(QApplication::font(menu)));
   // So are the tooltips of the board and the buttons, and the help window.
-  QToolTip::setFont(scaled(QApplication::font("QTipLabel")));
+  // The tooltip font is the application's own: scale it from the size it
+  // had before any zoom, or every change of zoom would compound.
+  static const QFont unzoomedTip = QApplication::font("QTipLabel");
+  QToolTip::setFont(scaled(unzoomedTip));
   help_->SetScale(factor);
 }
 

@@ -69,6 +69,19 @@ TEST_F(WindowView, AtTwoHundredPercentTheWindowAndItsTilesAreTwiceAsLarge) {
   EXPECT_EQ(window->OnWindow(Tile(1)), QRect(30, 464, 25, 25));
 }
 
+// Tooltips are drawn outside the zoomed view, with a font of their own that
+// follows the zoom: it is the zoom times the unzoomed size, however many
+// steps led there.
+TEST_F(WindowView, TheTooltipFontFollowsTheZoomWithoutCompounding) {
+  window->SetZoom(100);
+  const qreal base = QToolTip::font().pointSizeF();
+  ASSERT_GT(base, 0);
+  for (int zoom : {125, 150, 175, 200}) window->SetZoom(zoom);
+  EXPECT_NEAR(QToolTip::font().pointSizeF(), 2 * base, 0.01);
+  window->SetZoom(100);
+  EXPECT_NEAR(QToolTip::font().pointSizeF(), base, 0.01);
+}
+
 TEST_F(WindowView, TheViewMenuSetsTheZoomAndKeepsIt) {
   QAction* step = nullptr;
   for (QAction* a : window->View()->ZoomMenu()->actions())
