@@ -15,15 +15,6 @@
 
 namespace mobrix::test {
 
-inline CandidateMove Across(const std::string& letters, int column, int row) {
-  CandidateMove m;
-  for (std::size_t i = 0; i < letters.size(); ++i) m.Letters[i] = letters[i];
-  m.TileCount = static_cast<std::uint8_t>(letters.size());
-  m.Column = static_cast<std::uint8_t>(column);
-  m.Row = static_cast<std::uint8_t>(row);
-  return m;
-}
-
 class GameFlow : public test::GameFixture {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "mobrix/engine/game.h"
+#include "moves.h"
 
 namespace mobrix::test {
 
@@ -48,26 +49,5 @@ class ScriptedComputer : public ComputerPlayer {
     rounds.pop_front();
   }
 };
-
-inline CandidateMove Move(const std::string& letters, int column, int row, bool down, int score) {
-  CandidateMove m;
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    bool blank = letters[i] >= 'A' && letters[i] <= 'Z';  // uppercase marks a blank here
-    m.Letters[i] = blank ? static_cast<char>(letters[i] - 'A' + 'a') : letters[i];
-    m.BlankFlags[i] = blank;
-  }
-  m.TileCount = static_cast<std::uint8_t>(letters.size());
-  m.Column = static_cast<std::uint8_t>(column);
-  m.Row = static_cast<std::uint8_t>(row);
-  m.Direction = down;
-  m.Score = score;
-  return m;
-}
-
-inline CandidateMove NoMove() {
-  CandidateMove m;
-  m.Score = -1;
-  return m;
-}
 
 }  // namespace mobrix::test

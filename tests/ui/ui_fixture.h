@@ -23,6 +23,7 @@
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/new_game_dialog.h"
 #include "modal_script.h"
+#include "moves.h"
 
 namespace mobrix::test {
 
@@ -42,15 +43,6 @@ class ScriptedComputer : public ComputerPlayer {
   void WaitForRoundSearch() override {}
   void SearchRoundNow(const Board&) override {}
 };
-
-inline CandidateMove Across(const std::string& letters, int column, int row) {
-  CandidateMove m;
-  for (std::size_t i = 0; i < letters.size(); ++i) m.Letters[i] = letters[i];
-  m.TileCount = static_cast<std::uint8_t>(letters.size());
-  m.Column = static_cast<std::uint8_t>(column);
-  m.Row = static_cast<std::uint8_t>(row);
-  return m;
-}
 
 class WindowFixture : public testing::Test {
  protected:
