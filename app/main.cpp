@@ -8,6 +8,7 @@
 
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/engine/game.h"
+#include "mobrix/storage/settings_store.h"
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/splash_window.h"
@@ -47,9 +48,27 @@ int main(int argc, char** argv) {
   share.cd(QStringLiteral("../share/mobrix"));
   game.settings.Path = share.absolutePath().toStdString();
   game.settings.Language = QLocale::system().language() == QLocale::French ? 0 : 1;
+  // The user's settings, before the language files; the system's language
+  // is the default of a first run.
+  mobrix::SettingsStore store;
+  store.Read(game.settings);
+  // "--language" is for this run only, as "--zoom" is: the store keeps
+  // the language it had.
+  const std::uint8_t keptLanguage = game.settings.Language;
+  const std::string keptDefaultConfig = mobrix::DefaultConfigPath(game.settings.Path, keptLanguage).string();
   if (int i = args.indexOf(QStringLiteral("--language")); i >= 0 && i + 1 < args.size())
     game.settings.Language = args[i + 1].startsWith(QStringLiteral("fr")) ? 0 : 1;
-  game.settings.Config = mobrix::DefaultConfigPath(game.settings.Path, game.settings.Language).string();
+  // The default rule set follows the language in use.
+  if (game.settings.Config.empty() || game.settings.Config == keptDefaultConfig)
+    game.settings.Config = mobrix::DefaultConfigPath(game.settings.Path, game.settings.Language).string();
+  auto keep = [&store, &game, keptLanguage, keptDefaultConfig] {
+    mobrix::Settings kept = game.settings;
+    if (kept.Language != keptLanguage &&
+        kept.Config == mobrix::DefaultConfigPath(kept.Path, kept.Language).string())
+      kept.Config = keptDefaultConfig;
+    kept.Language = keptLanguage;
+    store.Write(kept);
+  };
 
   std::unique_ptr<mobrix::ui::SplashWindow> splash;
   if (!args.contains(QStringLiteral("--no-splash"))) {
@@ -64,6 +83,7 @@ int main(int argc, char** argv) {
   startupError = JoinLines(startupError, LoadDictionaries(game));
   startupError = JoinLines(startupError, startupView.said);
   mobrix::ui::MainWindow window(game);
+  window.View()->settingsChanged = keep;
   // "--zoom PERCENT" for this run; the setting keeps its own value.
   if (int zoom = mobrix::ui::ZoomArgument(args)) window.SetZoom(zoom);
   // The computer seats; while the player waits for the duplicate search the
@@ -82,5 +102,7 @@ int main(int argc, char** argv) {
   // Told once the splash has gone.
   if (!startupError.empty())
     QTimer::singleShot(args.contains(QStringLiteral("--no-splash")) ? 0 : 2100, &window, [&window, startupError] { window.ShowMessage(startupError); });
-  return app.exec();
+  const int code = app.exec();
+  keep();
+  return code;
 }

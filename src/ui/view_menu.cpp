@@ -25,12 +25,16 @@ ViewMenu::ViewMenu(Game& game, QWidget* parent) : QMenu(parent), game_(game) {
   connect(mark_, &QAction::toggled, this, [this](bool on) {
     game_.settings.MarkLastMove = on;
     if (boardChanged) boardChanged();
+    Kept();
   });
   scoresInList_ = addAction(T("scoresinlist"));
   scoresInList_->setObjectName(QStringLiteral("scoresinlist"));
   scoresInList_->setCheckable(true);
   scoresInList_->setChecked(settings.ScoresInListOnly);
-  connect(scoresInList_, &QAction::toggled, this, [this](bool on) { game_.settings.ScoresInListOnly = on; });
+  connect(scoresInList_, &QAction::toggled, this, [this](bool on) {
+    game_.settings.ScoresInListOnly = on;
+    Kept();
+  });
   BuildPause();
 }
 
@@ -43,9 +47,7 @@ void ViewMenu::BuildZoom() {
     a->setCheckable(true);
     a->setData(percent);
     zoomGroup_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, percent] {
-      if (zoomChosen) zoomChosen(percent);
-    });
+    connect(a, &QAction::triggered, this, [this, percent] { ChooseZoom(percent); });
   }
   zoomMenu_->addSeparator();
   zoomIn_ = zoomMenu_->addAction(T("zoomin"));
@@ -70,7 +72,10 @@ void ViewMenu::BuildPause() {
     a->setChecked(ms == game_.settings.DemoPauseMs);
     a->setData(ms);
     group->addAction(a);
-    connect(a, &QAction::triggered, this, [this, ms] { game_.settings.DemoPauseMs = ms; });
+    connect(a, &QAction::triggered, this, [this, ms] {
+      game_.settings.DemoPauseMs = ms;
+      Kept();
+    });
   }
 }
 
@@ -95,7 +100,16 @@ void ViewMenu::StepZoom(int direction) {
         break;
       }
   }
-  if (chosen != zoom_ && zoomChosen) zoomChosen(chosen);
+  if (chosen != zoom_) ChooseZoom(chosen);
+}
+
+void ViewMenu::ChooseZoom(int percent) {
+  if (zoomChosen) zoomChosen(percent);
+  Kept();
+}
+
+void ViewMenu::Kept() const {
+  if (settingsChanged) settingsChanged();
 }
 
 }  // namespace mobrix::ui

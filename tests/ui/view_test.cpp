@@ -3,11 +3,13 @@
 // and a demonstration that can be stopped.
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
 #include <cmath>
 #include <fstream>
 
+#include "mobrix/storage/settings_store.h"
 #include "ui_fixture.h"
 
 namespace mobrix {
@@ -173,6 +175,36 @@ TEST_F(WindowView, TheLastWordStaysFramedAndTheScoreBoxCanBeLeftOut) {
   window->View()->MarkAction()->trigger();
   EXPECT_FALSE(game->settings.MarkLastMove);
   EXPECT_NE(FramePixel(10, 8), ui::LastMoveFrameColour());
+}
+
+// Each choice of the view menu is kept at the moment it is made, with the
+// value it sets (a zoom after the window has taken it).
+TEST_F(WindowView, TheViewMenusChoicesAreKeptAtOnce) {
+  QTemporaryDir dir;
+  SettingsStore store(dir.filePath(QStringLiteral("Mobrix.ini")));
+  int writes = 0;
+  window->View()->settingsChanged = [&] {
+    ++writes;
+    store.Write(game->settings);
+  };
+  auto kept = [&] {
+    Settings s;
+    store.Read(s);
+    return s;
+  };
+  for (QAction* a : window->View()->ZoomMenu()->actions())
+    if (a->data().toInt() == 150) a->trigger();
+  EXPECT_EQ(kept().Zoom, 150);
+  window->View()->ZoomInAction()->trigger();
+  EXPECT_EQ(kept().Zoom, 175);
+  window->View()->MarkAction()->trigger();
+  EXPECT_FALSE(kept().MarkLastMove);
+  window->View()->ScoresInListAction()->trigger();
+  EXPECT_TRUE(kept().ScoresInListOnly);
+  for (QAction* a : window->View()->PauseMenu()->actions())
+    if (a->data().toInt() == 0) a->trigger();
+  EXPECT_EQ(kept().DemoPauseMs, 0);
+  EXPECT_EQ(writes, 5);
 }
 
 TEST_F(WindowView, ADisabledButtonLooksDisabled) {

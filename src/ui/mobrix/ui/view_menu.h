@@ -32,12 +32,17 @@ class ViewMenu : public QMenu {
   std::function<void(int)> zoomChosen;
   // The board must be drawn again (the frame of the last word).
   std::function<void()> boardChanged;
+  // A setting was changed here (after zoomChosen for a zoom): it is kept
+  // at once.
+  std::function<void()> settingsChanged;
 
  private:
   QString T(const char* id) const { return QString::fromStdString(game_.Text(id)); }
   void BuildZoom();
   void BuildPause();
   void StepZoom(int direction);
+  void ChooseZoom(int percent);
+  void Kept() const;
   Game& game_;
   QMenu* zoomMenu_ = nullptr;
   QMenu* pauseMenu_ = nullptr;
