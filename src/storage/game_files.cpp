@@ -5,6 +5,7 @@
 
 #include "mobrix/storage/challenge.h"
 #include "mobrix/storage/game_snapshot.h"
+#include "mobrix/storage/history_file.h"
 
 namespace mobrix {
 
@@ -20,6 +21,17 @@ QByteArray MoveListBytes(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += Utf8ToLatin1(line) + "\r\n";
   return QByteArray::fromStdString(text);
+}
+
+// The history saved beside the game, or none; one that is damaged or from
+// another game is left out with a word, never refusing the game.
+MoveHistory LoadedHistory(Game& game, const std::filesystem::path& path, const SavedGame& saved) {
+  MoveHistory history;
+  std::string why;
+  if (ReadHistoryFile(path, saved, history, why) == HistoryLoad::LeftOut)
+    game.view().ShowMessage("The history of moves was left out (" + HistoryPath(path).filename().string() + ": " +
+                            why + ").");
+  return history;
 }
 
 }  // namespace
@@ -61,25 +73,29 @@ std::string ReadMoveList(const std::filesystem::path& path, std::vector<std::str
 }
 
 std::string WriteSavedGame(const std::filesystem::path& path, const SavedGame& game,
-                           const std::vector<std::string>& moveList) {
+                           const std::vector<std::string>& moveList, const MoveHistory& history) {
   std::vector<std::uint8_t> bytes = EncodeSavedGame(game);
   // Unbuffered, so that a short write (a full disk) shows in write()'s
   // count: a buffered QSaveFile can commit a file cut short.
-  QSaveFile svd(QtPath(path)), txt(QtPath(MoveListPath(path)));
+  QSaveFile svd(QtPath(path)), txt(QtPath(MoveListPath(path))), hst(QtPath(HistoryPath(path)));
   if (!svd.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(path, svd);
   if (!txt.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(MoveListPath(path), txt);
+  if (!hst.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(HistoryPath(path), hst);
   auto size = static_cast<qint64>(bytes.size());
   if (svd.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return Problem(path, svd);
   QByteArray list = MoveListBytes(moveList);
   if (txt.write(list) != list.size()) return Problem(MoveListPath(path), txt);
+  QByteArray moves = QByteArray::fromStdString(HistoryText(history));
+  if (hst.write(moves) != moves.size()) return Problem(HistoryPath(path), hst);
   if (!svd.commit()) return Problem(path, svd);
   if (!txt.commit()) return Problem(MoveListPath(path), txt);
+  if (!hst.commit()) return Problem(HistoryPath(path), hst);
   return {};
 }
 
 bool SaveGame(Game& game, const std::filesystem::path& path) {
   game.TakeBackTiles();
-  std::string why = WriteSavedGame(path, CaptureGame(game), game.state.MoveList);
+  std::string why = WriteSavedGame(path, CaptureGame(game), game.state.MoveList, game.state.History);
   if (why.empty()) return true;
   game.view().ShowMessage("The game was not saved (" + why + "); any earlier file of that name is unchanged.");
   return false;
@@ -105,7 +121,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
     if (step == ChallengeStep::AlreadyOver) {
       ApplySavedGame(game, saved, false);
       game.state.MoveList = moveList;
-      game.state.History.clear();
+      game.state.History = LoadedHistory(game, path, saved);
       game.view().ShowGameOver({game.Text("endgame"), game.Text("gameovermessage"), game.WinnerText()});
       return true;
     }
@@ -113,7 +129,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
   bool replay = saved.PlayerCount == 1 && game.view().AskYesNo(game.Text("challenge"));
   ApplySavedGame(game, saved, replay);
   if (!replay) game.state.MoveList = moveList;
-  game.state.History.clear();
+  game.state.History = replay ? MoveHistory{} : LoadedHistory(game, path, saved);
   if (!game.options.OnlineGame && game.options.DuplicateMode && !game.options.ComputerThinksAfterHuman)
     game.StartDuplicateSearch();
   game.view().Changed(kViewAll);
