@@ -23,13 +23,35 @@ QByteArray MoveListBytes(const std::vector<std::string>& lines) {
   return QByteArray::fromStdString(text);
 }
 
+// A file that cannot be read (naming it), or what is wrong inside it.
+struct SavedFileProblem {
+  std::string unreadable, content;
+};
+
+SavedFileProblem ReadSavedFile(const std::filesystem::path& path, SavedGame& out) {
+  QFile f(QtPath(path));
+  if (!f.open(QIODevice::ReadOnly)) return {Problem(path, f), {}};
+  QByteArray all = f.readAll();
+  if (f.error() != QFileDevice::NoError) return {Problem(path, f), {}};
+  return {{}, DecodeSavedGame(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(all.constData()),
+                                                            static_cast<std::size_t>(all.size())),
+                              out)};
+}
+
+// The same in the player's language, for the game's view.
+std::string ShownReadProblem(const Game& game, const std::filesystem::path& path, SavedGame& out) {
+  SavedFileProblem p = ReadSavedFile(path, out);
+  if (!p.content.empty()) return game.Text("badsavedgame") + " (" + path.filename().string() + ": " + p.content + ").";
+  return p.unreadable;
+}
+
 // The history saved beside the game, or none; one that is damaged or from
 // another game is left out with a word, never refusing the game.
 MoveHistory LoadedHistory(Game& game, const std::filesystem::path& path, const SavedGame& saved) {
   MoveHistory history;
   std::string why;
   if (ReadHistoryFile(path, saved, history, why) == HistoryLoad::LeftOut)
-    game.view().ShowMessage("The history of moves was left out (" + HistoryPath(path).filename().string() + ": " +
+    game.view().ShowMessage(game.Text("historyleftout") + " (" + HistoryPath(path).filename().string() + ": " +
                             why + ").");
   return history;
 }
@@ -42,15 +64,9 @@ std::filesystem::path MoveListPath(const std::filesystem::path& saved) {
 }
 
 std::string ReadSavedGame(const std::filesystem::path& path, SavedGame& out) {
-  QFile f(QtPath(path));
-  if (!f.open(QIODevice::ReadOnly)) return Problem(path, f);
-  QByteArray all = f.readAll();
-  if (f.error() != QFileDevice::NoError) return Problem(path, f);
-  std::string why = DecodeSavedGame(
-      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(all.constData()),
-                                    static_cast<std::size_t>(all.size())),
-      out);
-  return why.empty() ? why : path.filename().string() + " is not a valid saved game: " + why + ".";
+  SavedFileProblem p = ReadSavedFile(path, out);
+  if (!p.content.empty()) return path.filename().string() + " is not a valid saved game: " + p.content + ".";
+  return p.unreadable;
 }
 
 std::string ReadMoveList(const std::filesystem::path& path, std::vector<std::string>& lines, bool& exists) {
@@ -97,7 +113,7 @@ bool SaveGame(Game& game, const std::filesystem::path& path) {
   game.TakeBackTiles();
   std::string why = WriteSavedGame(path, CaptureGame(game), game.state.MoveList, game.state.History);
   if (why.empty()) return true;
-  game.view().ShowMessage("The game was not saved (" + why + "); any earlier file of that name is unchanged.");
+  game.view().ShowMessage(game.Text("savefailed") + " (" + why + ").");
   return false;
 }
 
@@ -105,7 +121,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
   SavedGame saved;
   std::vector<std::string> moveList;
   bool listExists = false;
-  std::string why = ReadSavedGame(path, saved);
+  std::string why = ShownReadProblem(game, path, saved);
   if (why.empty()) why = ReadMoveList(path, moveList, listExists);
   if (!why.empty()) {
     game.view().ShowMessage(why);
@@ -140,7 +156,7 @@ bool ReloadGame(Game& game, const std::filesystem::path& path) {
   SavedGame saved;
   std::vector<std::string> moveList;
   bool listExists = false;
-  std::string why = ReadSavedGame(path, saved);
+  std::string why = ShownReadProblem(game, path, saved);
   if (why.empty()) why = ReadMoveList(path, moveList, listExists);
   if (!why.empty()) {
     game.view().ShowMessage(why);

@@ -119,7 +119,7 @@ TEST_F(HistoryFileTest, AFailedHistoryWriteKeepsTheEarlierFiles) {
   std::filesystem::create_directory(HistoryPath(Saved()));  // a folder where the history goes
   game->state.Seats[1].Score += 1;
   EXPECT_FALSE(SaveGame(*game, Saved()));
-  EXPECT_NE(view.LastMessage().find("The game was not saved (" + HistoryPath(Saved()).string()), std::string::npos)
+  EXPECT_NE(view.LastMessage().find("(" + HistoryPath(Saved()).string() + ": "), std::string::npos)
       << view.LastMessage();
   SavedGame saved;
   ASSERT_EQ(ReadSavedGame(Saved(), saved), "");
