@@ -46,14 +46,25 @@ std::string ShownReadProblem(const Game& game, const std::filesystem::path& path
 }
 
 // The history saved beside the game, or none; one that is damaged or from
-// another game is left out with a word, never refusing the game.
-MoveHistory LoadedHistory(Game& game, const std::filesystem::path& path, const SavedGame& saved) {
-  MoveHistory history;
+// another game is left out with a note, never refusing the game. It is read
+// with the game, before anything changes, and its note shown once the game
+// is in place.
+struct SavedHistory {
+  MoveHistory moves;
+  std::string note;
+};
+
+SavedHistory ReadSavedHistory(const Game& game, const std::filesystem::path& path, const SavedGame& saved) {
+  SavedHistory h;
   std::string why;
-  if (ReadHistoryFile(path, saved, history, why) == HistoryLoad::LeftOut)
-    game.view().ShowMessage(game.Text("historyleftout") + " (" + HistoryPath(path).filename().string() + ": " +
-                            why + ").");
-  return history;
+  if (ReadHistoryFile(path, saved, h.moves, why) == HistoryLoad::LeftOut)
+    h.note = game.Text("historyleftout") + " (" + HistoryPath(path).filename().string() + ": " + why + ").";
+  return h;
+}
+
+void PutHistory(Game& game, SavedHistory&& h) {
+  game.state.History = std::move(h.moves);
+  if (!h.note.empty()) game.view().ShowMessage(h.note);
 }
 
 }  // namespace
@@ -131,13 +142,14 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
     game.view().ShowMessage(game.Text("loadedonline"));
     return false;
   }
+  SavedHistory history = ReadSavedHistory(game, path, saved);
   if (path.extension() == ".mbt") {
     ChallengeStep step = TakeUpChallenge(game, saved, options.challenges);
     if (step == ChallengeStep::Refused) return false;
     if (step == ChallengeStep::AlreadyOver) {
       ApplySavedGame(game, saved, false);
       game.state.MoveList = moveList;
-      game.state.History = LoadedHistory(game, path, saved);
+      PutHistory(game, std::move(history));
       game.view().ShowGameOver({game.Text("endgame"), game.Text("gameovermessage"), game.WinnerText()});
       return true;
     }
@@ -145,7 +157,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
   bool replay = saved.PlayerCount == 1 && game.view().AskYesNo(game.Text("challenge"));
   ApplySavedGame(game, saved, replay);
   if (!replay) game.state.MoveList = moveList;
-  game.state.History = replay ? MoveHistory{} : LoadedHistory(game, path, saved);
+  PutHistory(game, replay ? SavedHistory{} : std::move(history));
   if (!game.options.OnlineGame && game.options.DuplicateMode && !game.options.ComputerThinksAfterHuman)
     game.StartDuplicateSearch();
   game.view().Changed(kViewAll);
