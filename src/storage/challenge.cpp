@@ -27,7 +27,7 @@ ChallengeStep TakeUpChallenge(Game& game, SavedGame& saved, const GameRegister* 
   if (!game.view().AskYesNo(game.Text("tourneyfile"))) return ChallengeStep::Refused;
   std::string why = challenges->Add(saved.GameStartTime);
   if (!why.empty()) {
-    game.view().ShowMessage("The challenge could not be registered (" + why + ").");
+    game.view().ShowMessage(game.Text("challengenotregistered") + " (" + why + ").");
     return ChallengeStep::Refused;
   }
   saved.ClockRemainingMs = saved.ClockTimeMs;

@@ -5,6 +5,7 @@
 
 #include "mobrix/storage/challenge.h"
 #include "mobrix/storage/game_snapshot.h"
+#include "mobrix/storage/history_file.h"
 
 namespace mobrix {
 
@@ -22,6 +23,50 @@ QByteArray MoveListBytes(const std::vector<std::string>& lines) {
   return QByteArray::fromStdString(text);
 }
 
+// A file that cannot be read (naming it), or what is wrong inside it.
+struct SavedFileProblem {
+  std::string unreadable, content;
+};
+
+SavedFileProblem ReadSavedFile(const std::filesystem::path& path, SavedGame& out) {
+  QFile f(QtPath(path));
+  if (!f.open(QIODevice::ReadOnly)) return {Problem(path, f), {}};
+  QByteArray all = f.readAll();
+  if (f.error() != QFileDevice::NoError) return {Problem(path, f), {}};
+  return {{}, DecodeSavedGame(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(all.constData()),
+                                                            static_cast<std::size_t>(all.size())),
+                              out)};
+}
+
+// The same in the player's language, for the game's view.
+std::string ShownReadProblem(const Game& game, const std::filesystem::path& path, SavedGame& out) {
+  SavedFileProblem p = ReadSavedFile(path, out);
+  if (!p.content.empty()) return game.Text("badsavedgame") + " (" + path.filename().string() + ": " + p.content + ").";
+  return p.unreadable;
+}
+
+// The history saved beside the game, or none; one that is damaged or from
+// another game is left out with a note, never refusing the game. It is read
+// with the game, before anything changes, and its note shown once the game
+// is in place.
+struct SavedHistory {
+  MoveHistory moves;
+  std::string note;
+};
+
+SavedHistory ReadSavedHistory(const Game& game, const std::filesystem::path& path, const SavedGame& saved) {
+  SavedHistory h;
+  std::string why;
+  if (ReadHistoryFile(path, saved, h.moves, why) == HistoryLoad::LeftOut)
+    h.note = game.Text("historyleftout") + " (" + HistoryPath(path).filename().string() + ": " + why + ").";
+  return h;
+}
+
+void PutHistory(Game& game, SavedHistory&& h) {
+  game.state.History = std::move(h.moves);
+  if (!h.note.empty()) game.view().ShowMessage(h.note);
+}
+
 }  // namespace
 
 std::filesystem::path MoveListPath(const std::filesystem::path& saved) {
@@ -30,15 +75,9 @@ std::filesystem::path MoveListPath(const std::filesystem::path& saved) {
 }
 
 std::string ReadSavedGame(const std::filesystem::path& path, SavedGame& out) {
-  QFile f(QtPath(path));
-  if (!f.open(QIODevice::ReadOnly)) return Problem(path, f);
-  QByteArray all = f.readAll();
-  if (f.error() != QFileDevice::NoError) return Problem(path, f);
-  std::string why = DecodeSavedGame(
-      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(all.constData()),
-                                    static_cast<std::size_t>(all.size())),
-      out);
-  return why.empty() ? why : path.filename().string() + " is not a valid saved game: " + why + ".";
+  SavedFileProblem p = ReadSavedFile(path, out);
+  if (!p.content.empty()) return path.filename().string() + " is not a valid saved game: " + p.content + ".";
+  return p.unreadable;
 }
 
 std::string ReadMoveList(const std::filesystem::path& path, std::vector<std::string>& lines, bool& exists) {
@@ -61,27 +100,31 @@ std::string ReadMoveList(const std::filesystem::path& path, std::vector<std::str
 }
 
 std::string WriteSavedGame(const std::filesystem::path& path, const SavedGame& game,
-                           const std::vector<std::string>& moveList) {
+                           const std::vector<std::string>& moveList, const MoveHistory& history) {
   std::vector<std::uint8_t> bytes = EncodeSavedGame(game);
   // Unbuffered, so that a short write (a full disk) shows in write()'s
   // count: a buffered QSaveFile can commit a file cut short.
-  QSaveFile svd(QtPath(path)), txt(QtPath(MoveListPath(path)));
+  QSaveFile svd(QtPath(path)), txt(QtPath(MoveListPath(path))), hst(QtPath(HistoryPath(path)));
   if (!svd.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(path, svd);
   if (!txt.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(MoveListPath(path), txt);
+  if (!hst.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Problem(HistoryPath(path), hst);
   auto size = static_cast<qint64>(bytes.size());
   if (svd.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return Problem(path, svd);
   QByteArray list = MoveListBytes(moveList);
   if (txt.write(list) != list.size()) return Problem(MoveListPath(path), txt);
+  QByteArray moves = QByteArray::fromStdString(HistoryText(history));
+  if (hst.write(moves) != moves.size()) return Problem(HistoryPath(path), hst);
   if (!svd.commit()) return Problem(path, svd);
   if (!txt.commit()) return Problem(MoveListPath(path), txt);
+  if (!hst.commit()) return Problem(HistoryPath(path), hst);
   return {};
 }
 
 bool SaveGame(Game& game, const std::filesystem::path& path) {
   game.TakeBackTiles();
-  std::string why = WriteSavedGame(path, CaptureGame(game), game.state.MoveList);
+  std::string why = WriteSavedGame(path, CaptureGame(game), game.state.MoveList, game.state.History);
   if (why.empty()) return true;
-  game.view().ShowMessage("The game was not saved (" + why + "); any earlier file of that name is unchanged.");
+  game.view().ShowMessage(game.Text("savefailed") + " (" + why + ").");
   return false;
 }
 
@@ -89,7 +132,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
   SavedGame saved;
   std::vector<std::string> moveList;
   bool listExists = false;
-  std::string why = ReadSavedGame(path, saved);
+  std::string why = ShownReadProblem(game, path, saved);
   if (why.empty()) why = ReadMoveList(path, moveList, listExists);
   if (!why.empty()) {
     game.view().ShowMessage(why);
@@ -99,13 +142,14 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
     game.view().ShowMessage(game.Text("loadedonline"));
     return false;
   }
+  SavedHistory history = ReadSavedHistory(game, path, saved);
   if (path.extension() == ".mbt") {
     ChallengeStep step = TakeUpChallenge(game, saved, options.challenges);
     if (step == ChallengeStep::Refused) return false;
     if (step == ChallengeStep::AlreadyOver) {
       ApplySavedGame(game, saved, false);
       game.state.MoveList = moveList;
-      game.state.History.clear();
+      PutHistory(game, std::move(history));
       game.view().ShowGameOver({game.Text("endgame"), game.Text("gameovermessage"), game.WinnerText()});
       return true;
     }
@@ -113,7 +157,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
   bool replay = saved.PlayerCount == 1 && game.view().AskYesNo(game.Text("challenge"));
   ApplySavedGame(game, saved, replay);
   if (!replay) game.state.MoveList = moveList;
-  game.state.History.clear();
+  PutHistory(game, replay ? SavedHistory{} : std::move(history));
   if (!game.options.OnlineGame && game.options.DuplicateMode && !game.options.ComputerThinksAfterHuman)
     game.StartDuplicateSearch();
   game.view().Changed(kViewAll);
@@ -124,7 +168,7 @@ bool ReloadGame(Game& game, const std::filesystem::path& path) {
   SavedGame saved;
   std::vector<std::string> moveList;
   bool listExists = false;
-  std::string why = ReadSavedGame(path, saved);
+  std::string why = ShownReadProblem(game, path, saved);
   if (why.empty()) why = ReadMoveList(path, moveList, listExists);
   if (!why.empty()) {
     game.view().ShowMessage(why);

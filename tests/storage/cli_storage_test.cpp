@@ -57,6 +57,27 @@ TEST_F(StorageCommands, SelfPlaySavesEachGameAndGcgWritesItsRecord) {
   EXPECT_NE(record.out.find("\n>Seat1: "), std::string::npos) << record.out;
 }
 
+TEST_F(StorageCommands, GcgPrintsTheMovesOfASavedGameFromItsHistory) {
+  std::string config = (fs::path(MOBRIX_SOURCE_DIR) / "data" / "configs" / "english.cfg").string();
+  Outcome play = Run("selfplay --dict " + (dir / "words.mbd").string() + " --config " + config +
+                     " --games 1 --seed 3 --seats 2 --save-dir " + (dir / "games").string());
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  const fs::path saved = dir / "games" / "game1.svd";
+  const std::string written = test::ReadWholeFile(dir / "games" / "game1.gcg");
+  ASSERT_NE(written.find("\n>Seat1: "), std::string::npos) << written;
+  fs::remove(dir / "games" / "game1.gcg");  // only the saved game and what Save wrote remain
+
+  Outcome record = Run("gcg " + saved.string());
+  ASSERT_EQ(record.exitCode, 0) << record.err;
+  EXPECT_EQ(record.out, written);
+
+  std::ofstream(dir / "games" / "game1.hst") << "mobrix history 1\nnonsense\n";
+  Outcome bare = Run("gcg " + saved.string());
+  EXPECT_EQ(bare.exitCode, 0) << bare.err;
+  EXPECT_EQ(bare.out.find("\n>Seat"), std::string::npos) << "a damaged history gives no moves: " << bare.out;
+  EXPECT_NE(bare.out.find("#note "), std::string::npos) << bare.out;
+}
+
 TEST_F(StorageCommands, GcgRefusesABrokenFileInOneLine) {
   std::ofstream(dir / "cut.svd", std::ios::binary) << std::string("\xFF\xFF\xFF\xFF\x00\x01", 6);
   Outcome r = Run("gcg " + (dir / "cut.svd").string());

@@ -169,5 +169,30 @@ TEST_F(RefusedFiles, ASaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
   EXPECT_NE(view.LastMessage().find("not saved"), std::string::npos);
 }
 
+TEST_F(RefusedFiles, TheFailuresSpeakThePlayersLanguageAndKeepTheirDetail) {
+  struct Case {
+    int language;
+    std::string notSaved, notValid;
+  };
+  const Case cases[] = {
+      {1, "The game was not saved; any earlier file of that name is unchanged (",
+       "This is not a valid saved game (cut.svd: the file ends early"},
+      {0, "La partie n'a pas été enregistrée ; un fichier antérieur du même nom reste inchangé (",
+       "Ce n'est pas une partie enregistrée valable (cut.svd: the file ends early"},
+  };
+  std::vector<std::uint8_t> cut(good.begin(), good.begin() + 10);
+  Write(File("cut.svd"), cut);
+  std::filesystem::create_directory(File("folder.svd"));  // a save cannot replace a folder
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    game->settings.Language = c.language;
+    EXPECT_FALSE(SaveGame(*game, File("folder.svd")));
+    EXPECT_EQ(view.LastMessage().rfind(c.notSaved, 0), 0u) << view.LastMessage();
+    EXPECT_NE(view.LastMessage().find("folder.svd"), std::string::npos) << view.LastMessage();
+    EXPECT_FALSE(LoadGame(*game, File("cut.svd"), {}));
+    EXPECT_EQ(view.LastMessage().rfind(c.notValid, 0), 0u) << view.LastMessage();
+  }
+}
+
 }  // namespace
 }  // namespace mobrix

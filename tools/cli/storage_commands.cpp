@@ -6,6 +6,7 @@
 
 #include "mobrix/storage/game_files.h"
 #include "mobrix/storage/gcg_export.h"
+#include "mobrix/storage/history_file.h"
 #include "mobrix/storage/html_export.h"
 
 namespace mobrix::cli {
@@ -31,8 +32,14 @@ int RunGcg(int argc, char** argv) {
     std::cerr << "gcg: " << why << "\n";
     return 1;
   }
-  // A saved game keeps the board and the racks, not the moves that led
-  // there: the record that selfplay --save-dir writes beside it has them.
+  // The moves are in the history saved beside the game; a game saved
+  // without one may still have the record that selfplay --save-dir wrote.
+  MoveHistory history;
+  std::string left;
+  if (ReadHistoryFile(argv[1], saved, history, left) == HistoryLoad::Kept) {
+    std::cout << GcgText(saved.Names, 1, saved.PlayerCount, history);
+    return 0;
+  }
   std::filesystem::path record = std::filesystem::path(argv[1]).replace_extension(".gcg");
   std::error_code ec;
   if (std::filesystem::is_regular_file(record, ec)) {

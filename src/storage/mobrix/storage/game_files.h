@@ -19,8 +19,10 @@ std::filesystem::path MoveListPath(const std::filesystem::path& saved);
 // Each returns an empty string, or what went wrong, naming the file.
 std::string ReadSavedGame(const std::filesystem::path& path, SavedGame& out);
 std::string ReadMoveList(const std::filesystem::path& path, std::vector<std::string>& lines, bool& exists);
+// Writes the ".svd", its move list and its history of moves: all three
+// replace the old files only once every one is complete.
 std::string WriteSavedGame(const std::filesystem::path& path, const SavedGame& game,
-                           const std::vector<std::string>& moveList);
+                           const std::vector<std::string>& moveList, const MoveHistory& history = {});
 
 // Takes back the tiles of an unplayed move and writes the game. A failure
 // is shown through the game's view; the files on disk stay as they were.
