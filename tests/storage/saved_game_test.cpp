@@ -58,7 +58,9 @@ void ExpectSameGame(const Game& a, const Game& b) {
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE("rack tile " + std::to_string(i));
     EXPECT_EQ(a.tiles[i].EmptySlot, b.tiles[i].EmptySlot);
-    if (!a.tiles[i].EmptySlot) EXPECT_EQ(a.tiles[i].Code, b.tiles[i].Code);
+    if (!a.tiles[i].EmptySlot) {
+      EXPECT_EQ(a.tiles[i].Code, b.tiles[i].Code);
+    }
     EXPECT_EQ(b.tiles[i].Visible, !b.tiles[i].EmptySlot);
     EXPECT_EQ(b.tiles[i].Left, kRackHomeLeft[i]);
   }
