@@ -46,6 +46,22 @@ QStringList Letters() {
 
 QString Number(int n) { return QString::number(n); }
 
+// One entry of the next games' rules from its box: true when it changed.
+// `read` refuses what is not a number in range and shows the entry again.
+template <class T, std::size_t N, class Read>
+bool EditEntry(Game& game, QLineEdit* box, std::array<T, N> RuleSet::*table, int index, int low, int high,
+               Read read) {
+  if (index < 0 || index >= static_cast<int>(N)) return false;
+  const auto i = static_cast<std::size_t>(index);
+  const int shown = ((game.EditedRules ? *game.EditedRules : game.rules).*table)[i];
+  if (box->text() == Number(shown)) return false;
+  const std::optional<int> n = read(box, low, high, shown);
+  if (!n) return false;
+  if (!game.EditedRules) game.EditedRules = game.rules;
+  ((*game.EditedRules).*table)[i] = static_cast<T>(*n);
+  return true;
+}
+
 }  // namespace
 
 // --- Configuration ---
@@ -124,33 +140,18 @@ std::optional<int> PreferencesDialog::ReadNumber(QLineEdit* box, int low, int hi
 }
 
 void PreferencesDialog::EditCount() {
-  const auto letter = static_cast<std::size_t>(distLetter_->currentIndex());
-  const int shown = (game_.EditedRules ? *game_.EditedRules : game_.rules).LetterCount[letter];
-  if (distCount_->text() == Number(shown)) return;
-  if (std::optional<int> n = ReadNumber(distCount_, 0, kMaxLetterCount, shown)) {
-    EditedRules().LetterCount[letter] = static_cast<std::uint8_t>(*n);
-    rulesChanged_ = true;
-  }
+  rulesChanged_ |= EditEntry(game_, distCount_, &RuleSet::LetterCount, distLetter_->currentIndex(), 0,
+                             kMaxLetterCount, [this](auto... a) { return ReadNumber(a...); });
 }
 
 void PreferencesDialog::EditValue() {
-  const auto letter = static_cast<std::size_t>(valueLetter_->currentIndex());
-  const int shown = (game_.EditedRules ? *game_.EditedRules : game_.rules).FileLetterValue[letter];
-  if (valueBox_->text() == Number(shown)) return;
-  if (std::optional<int> n = ReadNumber(valueBox_, 0, kMaxLetterValue, shown)) {
-    EditedRules().FileLetterValue[letter] = static_cast<std::uint8_t>(*n);
-    rulesChanged_ = true;
-  }
+  rulesChanged_ |= EditEntry(game_, valueBox_, &RuleSet::FileLetterValue, valueLetter_->currentIndex(), 0,
+                             kMaxLetterValue, [this](auto... a) { return ReadNumber(a...); });
 }
 
 void PreferencesDialog::EditBonus() {
-  const auto count = static_cast<std::size_t>(bonusList_->currentIndex());
-  const int shown = (game_.EditedRules ? *game_.EditedRules : game_.rules).FileLengthBonus[count];
-  if (bonusBox_->text() == Number(shown)) return;
-  if (std::optional<int> n = ReadNumber(bonusBox_, -kMaxLengthBonus, kMaxLengthBonus, shown)) {
-    EditedRules().FileLengthBonus[count] = *n;
-    rulesChanged_ = true;
-  }
+  rulesChanged_ |= EditEntry(game_, bonusBox_, &RuleSet::FileLengthBonus, bonusList_->currentIndex(),
+                             -kMaxLengthBonus, kMaxLengthBonus, [this](auto... a) { return ReadNumber(a...); });
 }
 
 // A multiplier acts on the game in progress at once.
