@@ -70,6 +70,17 @@ int CatalogueIndex(int language, std::string_view name) {
   return -1;
 }
 
+std::vector<std::string> InstalledNames(const std::filesystem::path& installDir, int language,
+                                        std::string_view languageFolder) {
+  std::vector<std::string> names;
+  for (std::string_view name : CatalogueNames(language)) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(DictionaryPath(installDir, languageFolder, name), ec))
+      names.emplace_back(name);
+  }
+  return names;
+}
+
 bool IsDictionaryName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name)

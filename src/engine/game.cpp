@@ -72,7 +72,7 @@ bool Game::LoadRuleSet() {
 }
 
 void Game::WriteRuleSetFile() {
-  WriteRuleSetText(InstallFile(settings.Path, "temp.tmp"), FormatRuleSet(rules, board.Layout()));
+  WriteRuleSetText(settings.WritableFolder() / "temp.tmp", FormatRuleSet(rules, board.Layout()));
 }
 
 bool Game::MatchesDefaultRuleSet(bool writeOnly) {
@@ -90,7 +90,7 @@ bool Game::MatchesDefaultRuleSet(bool writeOnly) {
     return true;
   };
   std::string written, standard;
-  if (!slurp(InstallFile(settings.Path, "temp.tmp"), written) ||
+  if (!slurp(settings.WritableFolder() / "temp.tmp", written) ||
       !slurp(DefaultConfigPath(settings.Path, settings.Language), standard))
     return false;
   // Every byte written must match the default file at the same offset.

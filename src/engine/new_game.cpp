@@ -51,6 +51,12 @@ bool Game::NewGame() {
   ScoreToBeatText.clear();
   ResetBoard();
   ApplyRuleSet(*file);
+  if (EditedRules) {
+    rules.LetterCount = EditedRules->LetterCount;
+    rules.FileLetterValue = EditedRules->FileLetterValue;
+    rules.FileLengthBonus = EditedRules->FileLengthBonus;
+    rules.PremiumMultiplier = EditedRules->PremiumMultiplier;
+  }
   rules.LetterValue = rules.FileLetterValue;
   rules.LengthBonus = rules.FileLengthBonus;
   ComputeHighValueLetters();

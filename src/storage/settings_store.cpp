@@ -31,12 +31,17 @@ constexpr TextKey kTexts[] = {
     {"Dictionary", &Settings::Dictionary},
     {"Player", &Settings::PlayerName},
     {"CasesGfx", &Settings::CasesGfx},
+    {"ProxyServer", &Settings::ProxyServer},
+    {"ProxyUsername", &Settings::ProxyUsername},
+    {"ProxyPassword", &Settings::ProxyPassword},
 };
 
 constexpr FlagKey kFlags[] = {
     {"AnimatedCPU", &Settings::AnimatedCPU, FlagRule::AboveZero},
     {"LiveTimers", &Settings::LiveTimers, FlagRule::EqualsOne},
     {"SelFrame", &Settings::SelFrame, FlagRule::EqualsOne},
+    {"Remember", &Settings::Remember, FlagRule::AboveZero},
+    {"Sounds/ChatBeep", &Settings::ChatBeep, FlagRule::EqualsOne},
     {"Sounds/LetterClick", &Settings::LetterClick, FlagRule::EqualsOne},
     {"Sounds/Bonus", &Settings::SoundBonus, FlagRule::EqualsOne},
     {"Sounds/Chrono", &Settings::SoundChrono, FlagRule::EqualsOne},
@@ -98,7 +103,7 @@ std::optional<bool> ReadFlag(const QSettings& store, const char* name, FlagRule 
 
 // Writes one value, dropping the spellings of the same name in another
 // letter case so that the next read cannot find a stale one first.
-void Put(QSettings& store, const char* name, const QVariant& value) {
+void PutValue(QSettings& store, const char* name, const QVariant& value) {
   const QString key = QString::fromLatin1(name);
   for (const QString& k : store.allKeys())
     if (k != key && k.compare(key, Qt::CaseInsensitive) == 0) store.remove(k);
@@ -116,10 +121,31 @@ SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::FileName() const { return store_->fileName(); }
 
+std::optional<QString> SettingsStore::Text(const char* name) const { return ReadText(*store_, name); }
+
+std::optional<int> SettingsStore::Number(const char* name) const { return ReadInt(*store_, name); }
+
+void SettingsStore::Put(const char* name, const QVariant& value) { PutValue(*store_, name, value); }
+
+bool SettingsStore::Sync() {
+  store_->sync();
+  return store_->status() == QSettings::NoError;
+}
+
+bool SettingsStore::WriteLanguage(int language) {
+  Put("language", language);
+  return Sync();
+}
+
+bool IsTransition(int effect) { return effect == 0 || effect == 61 || effect == 51 || effect == 97; }
+
 void SettingsStore::Read(Settings& settings) const {
   for (const TextKey& t : kTexts)
     if (std::optional<QString> value = ReadText(*store_, t.key); value && !value->isEmpty())
       settings.*t.field = value->toStdString();
+  if (std::optional<int> port = ReadInt(*store_, "ProxyPort", 0, 65535)) settings.ProxyPort = *port;
+  if (std::optional<int> effect = ReadInt(*store_, "Effect"); effect && IsTransition(*effect))
+    settings.Effect = *effect;
   for (const FlagKey& f : kFlags)
     if (std::optional<bool> value = ReadFlag(*store_, f.key, f.rule)) settings.*f.field = *value;
   if (std::optional<int> language = ReadInt(*store_, "language", 0, 1))
@@ -131,13 +157,14 @@ void SettingsStore::Read(Settings& settings) const {
 }
 
 bool SettingsStore::Write(const Settings& settings) {
-  for (const TextKey& t : kTexts) Put(*store_, t.key, QString::fromStdString(settings.*t.field));
-  for (const FlagKey& f : kFlags) Put(*store_, f.key, settings.*f.field ? 1 : 0);
-  Put(*store_, "language", static_cast<int>(settings.Language));
-  Put(*store_, "Zoom", settings.Zoom);
-  Put(*store_, "DemoPauseMs", settings.DemoPauseMs);
-  store_->sync();
-  return store_->status() == QSettings::NoError;
+  for (const TextKey& t : kTexts) PutValue(*store_, t.key, QString::fromStdString(settings.*t.field));
+  for (const FlagKey& f : kFlags) PutValue(*store_, f.key, settings.*f.field ? 1 : 0);
+  PutValue(*store_, "ProxyPort", settings.ProxyPort);
+  PutValue(*store_, "Effect", settings.Effect);
+  PutValue(*store_, "language", static_cast<int>(settings.Language));
+  PutValue(*store_, "Zoom", settings.Zoom);
+  PutValue(*store_, "DemoPauseMs", settings.DemoPauseMs);
+  return Sync();
 }
 
 }  // namespace mobrix

@@ -219,7 +219,7 @@ void BuildMainControls(QWidget* form, const TileLooks& tileLooks, MainControls& 
   BuildRack(form, tileLooks, c);
   BuildCommands(form, c);
   // Later versions bring these commands.
-  c.unavailable = {c.prefsbtn, c.commbtn, c.hostbutton, c.connectbutton, c.checkrackbtn, c.btndico, c.evalbtn,
+  c.unavailable = {c.commbtn, c.hostbutton, c.connectbutton, c.checkrackbtn, c.btndico, c.evalbtn,
                    c.bestwordbtn, c.suggbtn, c.sevenbutton, c.bestscorebtn, c.txttosend};
   c.unavailableActions = {c.load, c.save, c.saveHtml, c.saveHtmlLight};
   for (QAction* a : c.internetMenu->actions()) c.unavailableActions.push_back(a);

@@ -1,5 +1,7 @@
 // The commands of the main window's buttons, menus and shortcuts.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QHostInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -17,6 +19,7 @@ void MainWindow::ConnectCommands() {
   connect(c_.editnom, &QLineEdit::returnPressed, this, &MainWindow::Rename);
   connect(c_.nextidnet, &QToolButton::clicked, this, &MainWindow::ToggleAddress);
   connect(c_.rulesbtn, &QToolButton::clicked, this, &MainWindow::ShowRules);
+  connect(c_.prefsbtn, &QToolButton::clicked, this, &MainWindow::ShowPreferences);
   connect(c_.btnvalider, &QToolButton::clicked, this, [this] { game_->btnvaliderClick(); });
   connect(c_.btnannuler, &QToolButton::clicked, this, [this] { game_->btnannulerClick(); });
   connect(c_.btnpasser, &QToolButton::clicked, this, [this] {
@@ -87,6 +90,44 @@ void MainWindow::NewGameCommand() {
   game_->options = optionsBefore;
   game_->state.PlayerCount = seatsBefore;
   PreparePassButton();
+  Changed(kViewAll);
+}
+
+void MainWindow::ShowPreferences() {
+  if (preferences_ && !preferences_->isVisible()) preferences_ = nullptr;  // closed, being deleted
+  if (!preferences_) {
+    preferences_ = new PreferencesDialog(*game_, *this, preferencesLinks);
+    const WindowColours colours = SecondaryColours();
+    ApplyWindowColours(preferences_, colours);
+    // The pages and group titles take the window's colours, so that the
+    // labels stay readable on them.
+    for (int i = 0; i < preferences_->Pages()->count(); ++i) {
+      QWidget* page = preferences_->Pages()->widget(i);
+      QPalette p = page->palette();
+      p.setColor(QPalette::Window, colours.window);
+      page->setPalette(p);
+      page->setAutoFillBackground(true);
+    }
+    for (QGroupBox* g : preferences_->findChildren<QGroupBox*>()) {
+      QPalette p = g->palette();
+      p.setColor(QPalette::WindowText, colours.label);
+      g->setPalette(p);
+    }
+    preferences_->SetBackground(background_, size());
+    preferences_->adjustSize();
+    // At the window's left edge, centred vertically on it.
+    const QRect main = frameGeometry();
+    preferences_->move(main.left(), main.top() + (main.height() - preferences_->height()) / 2);
+  }
+  preferences_->show();
+  preferences_->raise();
+  preferences_->activateWindow();
+}
+
+void MainWindow::Retranslate() {
+  TranslateWindow();
+  const QString dictionary = QString::fromStdString(game_->settings.Dictionary);
+  c_.dicolabel->setText(dictionary.isEmpty() ? T("maindic") : dictionary);
   Changed(kViewAll);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
@@ -38,7 +39,11 @@ SavedGamesCommands::SavedGamesCommands(Game& game, QWidget* window, const MainCo
 }
 
 QString SavedGamesCommands::SavedGamesFolder() const {
+  // The installation's own folder when the user may write there (a
+  // portable copy), else the one in the user's folder.
   QString folder = QString::fromStdString((game_.settings.Path / "Saved Games").string());
+  if (QDir().mkpath(folder) && QFileInfo(folder).isWritable()) return folder;
+  folder = QString::fromStdString((game_.settings.WritableFolder() / "Saved Games").string());
   QDir().mkpath(folder);
   return folder;
 }
@@ -96,10 +101,10 @@ void SavedGamesCommands::ExportGcg() {
   Report(WriteTextFile(FsPath(path), GcgOfGame(game_)));
 }
 
-bool SavedGamesCommands::SaveTemp() { return SaveGame(game_, game_.settings.Path / "Temp.svd"); }
+bool SavedGamesCommands::SaveTemp() { return SaveGame(game_, game_.settings.WritableFolder() / "Temp.svd"); }
 
 bool SavedGamesCommands::ReloadTemp() {
-  bool ok = ReloadGame(game_, game_.settings.Path / "Temp.svd");
+  bool ok = ReloadGame(game_, game_.settings.WritableFolder() / "Temp.svd");
   if (ok && afterLoad) afterLoad();
   return ok;
 }

@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, CatalogueFallback,
                                            FallbackCase{"../Francais/Francais", "Could not open"},  // not a name
                                            FallbackCase{"", "Could not open"}));
 
+// The preferences offer the catalogue names whose file is installed, in the
+// catalogue's order; a description alone does not make a name available.
+TEST_F(CatalogueLoad, OffersOnlyTheInstalledNames) {
+  WriteGraph("Dictionaries/English/ENABLE.mbd", BuildWordGraph({"sea"}));
+  WriteGraph("Dictionaries/English/SOWPODS.mbd", BuildWordGraph({"sea"}));
+  WriteBytes("Dictionaries/English/OSPD.nfo", {'O', '\n'});
+  WriteGraph("Dictionaries/English/Extra.mbd", BuildWordGraph({"sea"}));  // not a catalogue name
+  EXPECT_EQ(InstalledNames(dir_, 1, "English"), (std::vector<std::string>{"SOWPODS", "ENABLE", "EnglishFrench"}));
+  EXPECT_EQ(InstalledNames(dir_, 0, "Francais"), (std::vector<std::string>{"Francais", "EnglishFrench"}));
+  std::filesystem::remove_all(dir_ / "Dictionaries/EnglishFrench");
+  EXPECT_EQ(InstalledNames(dir_, 0, "Francais"), (std::vector<std::string>{"Francais"}));
+  EXPECT_TRUE(InstalledNames(dir_, 1, "Nowhere").empty());
+}
+
 TEST_F(CatalogueLoad, LoadsTheChosenDictionaryTwice) {
   LoadedDictionaries d = LoadDictionaries(dir_, "English", "EnglishFrench", "SOWPODS");
   EXPECT_EQ(d.name, "EnglishFrench");

@@ -252,5 +252,37 @@ TEST_F(NewGameTest, MatchesDefaultRuleSet) {
   EXPECT_TRUE(game->MatchesDefaultRuleSet(true));
 }
 
+// The check file is written into the user's folder: the installation
+// folder may be read only.
+TEST_F(NewGameTest, TheRuleSetCheckFileGoesToTheUsersFolder) {
+  ASSERT_TRUE(game->LoadRuleSet());
+  const auto user = root / "user";
+  std::filesystem::create_directories(user);
+  game->settings.UserFolder = user;
+  EXPECT_TRUE(game->MatchesDefaultRuleSet(false));
+  EXPECT_TRUE(std::filesystem::exists(user / "temp.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(root / "temp.tmp"));
+}
+
+// Counts, values, bonuses and multipliers edited in the preferences are
+// laid over the rule-set file by every following game.
+TEST_F(NewGameTest, EditedRulesTakeEffectAtTheNextGame) {
+  ASSERT_TRUE(game->NewGame());
+  RuleSet edited = game->rules;
+  edited.LetterCount[kBlankCode] = 0;
+  edited.FileLetterValue[0] = 7;
+  edited.FileLengthBonus[6] = 80;
+  edited.PremiumMultiplier[3] = 4;
+  game->EditedRules = edited;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(game->NewGame());
+    EXPECT_EQ(game->rules.LetterCount[kBlankCode], 0);
+    EXPECT_EQ(game->rules.LetterValue[0], 7);
+    EXPECT_EQ(game->rules.LengthBonus[6], 80);
+    EXPECT_EQ(game->rules.PremiumMultiplier[3], 4);
+    EXPECT_EQ(game->CheckTileConservation(), "");
+  }
+}
+
 }  // namespace
 }  // namespace mobrix

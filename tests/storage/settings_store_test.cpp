@@ -42,6 +42,13 @@ Settings Unusual() {
   s.MarkLastMove = false;
   s.ScoresInListOnly = true;
   s.DemoPauseMs = 4000;
+  s.ChatBeep = false;
+  s.Remember = true;
+  s.Effect = 97;
+  s.ProxyServer = "proxy.example";
+  s.ProxyUsername = "ann";
+  s.ProxyPassword = "p=w;d";
+  s.ProxyPort = 3128;
   return s;
 }
 
@@ -63,6 +70,13 @@ void ExpectSame(const Settings& a, const Settings& b) {
   EXPECT_EQ(a.MarkLastMove, b.MarkLastMove);
   EXPECT_EQ(a.ScoresInListOnly, b.ScoresInListOnly);
   EXPECT_EQ(a.DemoPauseMs, b.DemoPauseMs);
+  EXPECT_EQ(a.ChatBeep, b.ChatBeep);
+  EXPECT_EQ(a.Remember, b.Remember);
+  EXPECT_EQ(a.Effect, b.Effect);
+  EXPECT_EQ(a.ProxyServer, b.ProxyServer);
+  EXPECT_EQ(a.ProxyUsername, b.ProxyUsername);
+  EXPECT_EQ(a.ProxyPassword, b.ProxyPassword);
+  EXPECT_EQ(a.ProxyPort, b.ProxyPort);
 }
 
 TEST_F(SettingsStoreTest, EveryFieldComesBack) {
@@ -97,6 +111,8 @@ TEST_F(SettingsStoreTest, UnreadableValuesGiveTheDefaults) {
       "DemoPauseMs=60001",  "DemoPauseMs=",       "MarkLastMove=2",   "MarkLastMove=yes",
       "ScoresInListOnly=7", "SelFrame=on",        "AnimatedCPU=x",    "LiveTimers=99999999999999",
       "Config=",            "Dictionary=",        "CasesGfx=",        "language=\"\"",
+      "Effect=60",          "Effect=loud",        "ProxyPort=70000",  "ProxyPort=-1",
+      "Remember=x",
   };
   for (const char* line : cases) {
     SCOPED_TRACE(line);
@@ -105,6 +121,31 @@ TEST_F(SettingsStoreTest, UnreadableValuesGiveTheDefaults) {
   }
   WriteIni("[Sounds]\nTurn=loud\nBonus=\nJoker=1.5\n");
   ExpectSame(ReadBack(), Settings{});
+}
+
+// A damaged file (cut short, binary, half a section) gives the designed
+// values, sounds on; whatever can be read of it is kept.
+TEST_F(SettingsStoreTest, ADamagedFileStillGivesSoundValues) {
+  const char* damaged[] = {
+      "\xff\xfe\x00\x01[\x00General\x00]\x00\x00\x1b",
+      "[General\nlanguage=",
+      "[Sounds]\nTurn=0\x00\x00\x00=garbage\n[\n",
+      "=\n==\n[]\n[[[Sounds]]]\nBonus\n",
+  };
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    WriteIni(text);
+    const Settings s = ReadBack();
+    EXPECT_TRUE(s.SoundBonus);
+    EXPECT_TRUE(s.SoundChrono);
+    EXPECT_TRUE(s.LetterClick);
+    EXPECT_TRUE(s.ChatBeep);
+    EXPECT_LE(s.Language, 1);
+    EXPECT_EQ(s.Effect, 0);
+    // And the next exit writes a sound file again.
+    ASSERT_TRUE(SettingsStore(File()).Write(Unusual()));
+    ExpectSame(ReadBack(), Unusual());
+  }
 }
 
 TEST_F(SettingsStoreTest, NumbersReadAsTheirRuleSays) {
@@ -120,6 +161,8 @@ TEST_F(SettingsStoreTest, NumbersReadAsTheirRuleSays) {
       {"[General]\nLiveTimers= 1 \n", &Settings::LiveTimers, true},
       {"[Sounds]\nChrono=2\n", &Settings::SoundChrono, false},
       {"[Sounds]\nLetterClick=0\n", &Settings::LetterClick, false},
+      {"[Sounds]\nChatBeep=2\n", &Settings::ChatBeep, false},
+      {"[General]\nRemember=5\n", &Settings::Remember, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);

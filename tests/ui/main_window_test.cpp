@@ -274,7 +274,8 @@ TEST_F(MainWindowGame, CaptionsFollowTheLanguage) {
 }
 
 TEST_F(MainWindowGame, CommandsOfLaterPartsAreThereButDisabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{c().prefsbtn, c().commbtn, c().hostbutton, c().connectbutton,
+  EXPECT_TRUE(c().prefsbtn->isEnabled());
+  for (QWidget* w : std::initializer_list<QWidget*>{c().commbtn, c().hostbutton, c().connectbutton,
                                                     c().btndico, c().evalbtn, c().suggbtn, c().bestwordbtn,
                                                     c().sevenbutton, c().bestscorebtn, c().checkrackbtn})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mobrix/dictionary/dictionary.h"
 
@@ -26,6 +27,11 @@ inline constexpr std::string_view kEnglishFrench = "EnglishFrench";
 std::span<const std::string_view> CatalogueNames(int language);
 // Position of name in that list, or -1.
 int CatalogueIndex(int language, std::string_view name);
+
+// The names of that list whose word-graph file is installed, in the same
+// order: what the preferences offer. A name without its file is left out.
+std::vector<std::string> InstalledNames(const std::filesystem::path& installDir, int language,
+                                        std::string_view languageFolder);
 
 // A name is a file name without folder or extension: no separator, not "."
 // or "..", not empty. Other names never reach the file system.

@@ -54,6 +54,10 @@ class Game {
 
   // --- process-wide records, read and written by the engine's Parts ---
   RuleSet rules = RuleSet::Initial();
+  // Counts, values, bonuses and multipliers edited in the preferences: the
+  // next games take them over the rule-set file's. Cleared when another
+  // rule set is loaded.
+  std::optional<RuleSet> EditedRules;
   Board board;
   TileBag bag;
   // tiles[1..7]: the local rack ("lettre1".."lettre7"); tiles[8..14]: a

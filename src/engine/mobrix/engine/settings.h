@@ -10,7 +10,12 @@
 namespace mobrix {
 
 struct Settings {
-  std::filesystem::path Path;  // the installation folder
+  std::filesystem::path Path;  // the installation folder, read only
+  // Where the program writes its own files (the rule-set check file, the
+  // game kept around a change of pictures); the installation folder when
+  // empty.
+  std::filesystem::path UserFolder;
+  const std::filesystem::path& WritableFolder() const { return UserFolder.empty() ? Path : UserFolder; }
   std::string Config;          // rule set file, full path
   std::uint8_t Language = 0;   // 0 French, 1 English
   std::string Dictionary;
@@ -21,9 +26,22 @@ struct Settings {
   bool SoundJoker = true;
   bool SoundChrono = true;
   bool LetterClick = true;
+  bool ChatBeep = true;
   bool SelFrame = true;
   bool AnimatedCPU = false;
   bool LiveTimers = false;
+  // Transition of the board picture when it is redrawn: 0, 61, 51 or 97.
+  int Effect = 0;
+  // The proxy of the web client; port 0: none.
+  std::string ProxyServer;
+  std::string ProxyUsername;
+  std::string ProxyPassword;
+  int ProxyPort = 0;
+  // The publication window fills in the remembered password.
+  bool Remember = false;
+  // The ports this program hosts on and connects to; not kept between runs.
+  int ServerPort = 8088;
+  int ClientPort = 8088;
   // The main window's size in screen pixels per designed pixel, in percent
   // (100..300); 0 follows the screen's scale factor.
   int Zoom = 0;

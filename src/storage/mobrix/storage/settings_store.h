@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <optional>
 
 #include "mobrix/engine/settings.h"
 
@@ -30,10 +32,24 @@ class SettingsStore {
   void Read(Settings& settings) const;
   // Writes every kept field; false when the store could not be written.
   bool Write(const Settings& settings);
+  // The language is kept the moment it is chosen.
+  bool WriteLanguage(int language);
   QString FileName() const;
+
+  // One value by name, whatever the letter case the file spells it in:
+  // nothing when it is missing (a number: or does not parse). The windows'
+  // looks are kept through these.
+  std::optional<QString> Text(const char* name) const;
+  std::optional<int> Number(const char* name) const;
+  // Writes one value, replacing its other spellings; Sync makes it last.
+  void Put(const char* name, const QVariant& value);
+  bool Sync();
 
  private:
   std::unique_ptr<QSettings> store_;
 };
+
+// The transition styles of the board picture: 0, 61, 51 and 97.
+bool IsTransition(int effect);
 
 }  // namespace mobrix

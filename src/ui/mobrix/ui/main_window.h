@@ -14,6 +14,7 @@
 #include "mobrix/ui/looks.h"
 #include "mobrix/ui/main_controls.h"
 #include "mobrix/ui/pictures.h"
+#include "mobrix/ui/preferences_dialog.h"
 #include "mobrix/ui/saved_games.h"
 #include "mobrix/ui/sound_player.h"
 #include "mobrix/ui/view_menu.h"
@@ -73,6 +74,14 @@ class MainWindow : public QMainWindow, public GameView {
   const Pictures& Pics() const { return pictures_; }
   const TileLooks& TileLook() const { return tileLooks_; }
   const Looks& WindowLooks() const { return looks_; }
+  // The preferences change the looks, then call ApplyLooks.
+  Looks& EditLooks() { return looks_; }
+  // Every caption again, in the language in force.
+  void Retranslate();
+  // The "Préférences" button: one dialog at a time.
+  void ShowPreferences();
+  PreferencesDialog* Preferences() const { return preferences_; }
+  PreferencesLinks preferencesLinks;
   // The colours the secondary windows take from this one.
   WindowColours SecondaryColours() const;
   // A window test answers the blank prompt through this key, as the tile
@@ -146,6 +155,7 @@ class MainWindow : public QMainWindow, public GameView {
   char pendingKey_ = 0;
   QEventLoop* blankLoop_ = nullptr;
   QPointer<RoundTableWindow> roundTable_;
+  QPointer<PreferencesDialog> preferences_;
 };
 
 }  // namespace mobrix::ui

@@ -33,7 +33,7 @@ class SavedGamesCommands : public QObject {
   // Ctrl+Shift+F9: a tournament game may be saved before its end until
   // the program closes.
   void UnlockTournamentSave() { tournamentSaveUnlocked_ = true; }
-  // "Temp.svd" in the installation folder, around a change of pictures.
+  // "Temp.svd" in the user's folder, around a change of pictures.
   bool SaveTemp();
   bool ReloadTemp();
   QString SavedGamesFolder() const;
