@@ -98,8 +98,8 @@ void RulesWindow::SetPremiumPictures(const Pictures* pictures) {
 
 QString SquareName(const Game& game, int kind) {
   auto named = [&game](bool word, int multiplier) {
-    static const char* const kNames[2][2] = {{"premium_dl", "premium_tl"}, {"premium_dw", "premium_tw"}};
-    if (multiplier == 2 || multiplier == 3) return Q(game.Text(kNames[word][multiplier - 2]));
+    if (multiplier == 2) return Q(game.Text(word ? "premium_dw" : "premium_dl"));
+    if (multiplier == 3) return Q(game.Text(word ? "premium_tw" : "premium_tl"));
     return Q(game.Text(word ? "rulesfrmword" : "rulesfrmletter")) + QString::number(multiplier);
   };
   const auto& m = game.rules.PremiumMultiplier;

@@ -65,8 +65,16 @@ void BuildTopRow(QWidget* form, MainControls& c) {
   c.prefsbtn = Button(form, "prefsbtn", QString::fromUtf8("Pr\u00e9f\u00e9rences"), 136, 8, 89, 22);
   c.commbtn = Button(form, "commbtn", QStringLiteral("Internet"), 226, 8, 89, 22);
   c.internetMenu = new QMenu(form);
-  for (const char* name : {"Page web", "Forum", "Meilleurs pointages", "Tournois"})
-    c.internetMenu->addAction(QString::fromLatin1(name))->setEnabled(false);
+  c.internetMenu->setObjectName(QStringLiteral("internetmnu"));
+  const std::pair<const char*, QString> pages[] = {{"mnuwebpage", QStringLiteral("Page web")},
+                                                   {"mnuforum", QStringLiteral("Forum")},
+                                                   {"mnubestscores", QStringLiteral("Meilleurs pointages")},
+                                                   {"mnutourney", QStringLiteral("Tournois")}};
+  for (const auto& [name, caption] : pages) {
+    QAction* a = c.internetMenu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(false);
+  }
   c.commbtn->setMenu(c.internetMenu);
   c.commbtn->setPopupMode(QToolButton::InstantPopup);
   c.hostbutton = Button(form, "hostbutton", QStringLiteral("Recevoir"), 316, 8, 89, 22);

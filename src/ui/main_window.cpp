@@ -179,7 +179,8 @@ WindowColours MainWindow::SecondaryColours() const {
 
 void MainWindow::TranslateWindow() {
   TranslateCaptions(form_, "form1", game_->texts, game_->settings.Language);
-  TranslateMenu(c_.gameMenu, "form1", game_->texts, game_->settings.Language);
+  for (QMenu* menu : {c_.gameMenu, c_.internetMenu})
+    TranslateMenu(menu, "form1", game_->texts, game_->settings.Language);
   c_.editnom->setText(T("form1_editnom_text"));
   c_.labelip->setText(T(showingIp_ ? "labelip" : "compname"));
   c_.labelip->adjustSize();

@@ -28,7 +28,7 @@ SavedGamesCommands::SavedGamesCommands(Game& game, QWidget* window, const MainCo
   connect(c_.load, &QAction::triggered, this, &SavedGamesCommands::Load);
   connect(c_.saveHtml, &QAction::triggered, this, [this] { SaveHtml(false); });
   connect(c_.saveHtmlLight, &QAction::triggered, this, [this] { SaveHtml(true); });
-  auto* gcg = new QAction(QStringLiteral("Export GCG"), c_.gameMenu);
+  auto* gcg = new QAction(QString::fromStdString(game_.Text("form1_exportgcg_caption")), c_.gameMenu);
   gcg->setObjectName(QStringLiteral("exportgcg"));
   c_.gameMenu->insertAction(c_.spect, gcg);
   connect(gcg, &QAction::triggered, this, &SavedGamesCommands::ExportGcg);
