@@ -227,8 +227,10 @@ void BuildMainControls(QWidget* form, const TileLooks& tileLooks, MainControls& 
   BuildRack(form, tileLooks, c);
   BuildCommands(form, c);
   // Later versions bring these commands.
-  c.unavailable = {c.commbtn, c.hostbutton, c.connectbutton, c.checkrackbtn, c.btndico, c.evalbtn,
-                   c.bestwordbtn, c.suggbtn, c.sevenbutton, c.bestscorebtn, c.txttosend};
+  c.unavailable = {c.commbtn, c.checkrackbtn, c.btndico, c.evalbtn,
+                   c.bestwordbtn, c.suggbtn, c.sevenbutton, c.bestscorebtn};
+  c.network = {c.hostbutton, c.connectbutton, c.txttosend};
+  for (QWidget* w : c.network) w->setEnabled(false);
   c.unavailableActions = {c.load, c.save, c.saveHtml, c.saveHtmlLight};
   for (QAction* a : c.internetMenu->actions()) c.unavailableActions.push_back(a);
   for (QWidget* w : c.unavailable) w->setEnabled(false);

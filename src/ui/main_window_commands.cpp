@@ -35,6 +35,18 @@ void MainWindow::ConnectCommands() {
     connect(hidden_.lettresordi[static_cast<std::size_t>(n)], &QAction::triggered, this,
             [this, n] { ToggleComputerRack(n); });
   connect(hidden_.cheat, &QAction::triggered, this, &MainWindow::SetDebugMode);
+  chat_ = new ChatPanel(c_.memoChat, c_.txttosend, TextsOf(*game_), sounds_, this);
+  chat_->inform = [this](const QString& text) { boxes_.Inform(text); };
+  chat_->ask = [this](const QString& question) { return boxes_.AskYesNo(question); };
+  if (auto* beep = findChild<QAction*>(QStringLiteral("BEEP")))
+    connect(beep, &QAction::triggered, chat_, &ChatPanel::Beep);
+  network_ = new NetworkCommands(c_, this, TextsOf(*game_), this);
+  network_->ask = chat_->ask;
+  network_->onWindow = [this](const QWidget* control) { return OnWindow(control); };
+  network_->dress = [this](BackgroundDialog& dialog) {
+    ApplyWindowColours(&dialog, SecondaryColours());
+    dialog.SetBackground(background_, size());
+  };
   savedGames_ = new SavedGamesCommands(*game_, this, c_, this);
   savedGames_->afterLoad = [this] {
     DismissRoundTable();

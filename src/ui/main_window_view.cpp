@@ -86,7 +86,15 @@ void MainWindow::MarkUnavailable() {
   const QString tip = T("notavailable");
   for (QWidget* w : c_.unavailable) w->setToolTip(tip);
   for (QAction* a : c_.unavailableActions) a->setToolTip(tip);
+  for (QWidget* w : c_.network) w->setToolTip(networkAvailable_ ? QString() : tip);
   for (QMenu* menu : {c_.gameMenu, c_.internetMenu}) menu->setToolTipsVisible(true);
+}
+
+void MainWindow::SetNetworkAvailable(bool on) {
+  networkAvailable_ = on;
+  for (QWidget* w : c_.network) w->setEnabled(on);
+  if (auto* beep = findChild<QAction*>(QStringLiteral("BEEP"))) beep->setEnabled(on);
+  MarkUnavailable();
 }
 
 }  // namespace mobrix::ui

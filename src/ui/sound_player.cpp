@@ -46,4 +46,32 @@ void SoundPlayer::Play(Sound sound) {
 #endif
 }
 
+bool SoundPlayer::SoundNameAllowed(const QString& name) {
+  if (name.isEmpty() || name.size() > 64) return false;
+  for (QChar ch : name)
+    if (!(ch.isLetterOrNumber() && ch.unicode() < 0x80) && ch != QLatin1Char('-') && ch != QLatin1Char('_'))
+      return false;
+  return true;
+}
+
+bool SoundPlayer::PlayNamed(const QString& name) {
+  if (!SoundNameAllowed(name)) return false;
+  if (muted_) return true;
+#ifdef MOBRIX_HAVE_MULTIMEDIA
+  QSoundEffect*& effect = named_[name];
+  if (!effect) {
+    const std::filesystem::path file = root_ / "sounds" / (name.toStdString() + ".wav");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      named_.remove(name);
+      return true;
+    }
+    effect = new QSoundEffect(this);
+    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  }
+  effect->play();
+#endif
+  return true;
+}
+
 }  // namespace mobrix::ui

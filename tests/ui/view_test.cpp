@@ -245,6 +245,83 @@ TEST_F(WindowView, CommandsNotBuiltSaySoInTheirTooltip) {
     EXPECT_NE(w->toolTip(), tip) << w->objectName().toStdString();
 }
 
+TEST_F(WindowView, NetworkControlsWaitUntilTheNetworkIsWired) {
+  const QString tip = QString::fromStdString(game->Text("notavailable"));
+  auto* beep = window->findChild<QAction*>(QStringLiteral("BEEP"));
+  ASSERT_NE(beep, nullptr);
+  const std::vector<QWidget*> expected = {c().hostbutton, c().connectbutton, c().txttosend};
+  EXPECT_EQ(c().network, expected);
+  QStringList sent;
+  QObject::connect(&window->Chat(), &ui::ChatPanel::sendLine, [&](const QString& line) { sent.push_back(line); });
+  window->Chat().SetRole(ui::NetRole::Host);
+  auto expectAvailable = [&](bool on) {
+    for (QWidget* w : c().network) {
+      EXPECT_EQ(w->isEnabled(), on) << w->objectName().toStdString();
+      EXPECT_EQ(w->toolTip(), on ? QString() : tip) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(beep->isEnabled(), on);
+  };
+  expectAvailable(false);
+  beep->trigger();  // disabled: nothing happens
+  EXPECT_TRUE(sent.isEmpty());
+  window->SetNetworkAvailable(true);
+  expectAvailable(true);
+  beep->trigger();
+  EXPECT_EQ(sent, QStringList{"\\Z"});
+  window->SetNetworkAvailable(false);
+  expectAvailable(false);
+}
+
+TEST_F(WindowView, HostAndConnectOpenTheirDialogAndSayWhatWasAsked) {
+  auto T = [this](const char* id) { return QString::fromStdString(game->Text(id)); };
+  window->SetNetworkAvailable(true);
+  ui::NetworkCommands& net = window->Network();
+  net.SetPorts(8100, 8200);
+  std::vector<ui::ConnectEntry> hosts, joins;
+  int stops = 0, leaves = 0;
+  QObject::connect(&net, &ui::NetworkCommands::hostRequested, [&](const ui::ConnectEntry& e) { hosts.push_back(e); });
+  QObject::connect(&net, &ui::NetworkCommands::joinRequested, [&](const ui::ConnectEntry& e) { joins.push_back(e); });
+  QObject::connect(&net, &ui::NetworkCommands::stopHostingRequested, [&] { ++stops; });
+  QObject::connect(&net, &ui::NetworkCommands::disconnectRequested, [&] { ++leaves; });
+  c().editnom->setText(QStringLiteral("ann"));
+  QStringList titles;
+  script.onWindow = [&](QWidget* w) {
+    auto* d = qobject_cast<ui::ConnectDialog*>(w);
+    if (!d) return false;
+    titles.push_back(d->windowTitle());
+    if (d->Mode() == ui::ConnectMode::Join)
+      QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("editIP")), QStringLiteral("127.0.0.1"));
+    QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("editpassword")), QStringLiteral("Tea"));
+    QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("editpassword")), Qt::Key_Return);
+    return true;
+  };
+  QTest::mouseClick(c().hostbutton, Qt::LeftButton);
+  ASSERT_EQ(hosts.size(), 1u);
+  EXPECT_EQ(hosts[0], (ui::ConnectEntry{QString(), 8100, QStringLiteral("ann"), QStringLiteral("tea")}));
+  net.SetHosting(true);
+  EXPECT_EQ(c().hostbutton->text(), T("deconnecter"));
+  EXPECT_FALSE(c().connectbutton->isEnabled());
+  script.answers = {false, true};
+  QTest::mouseClick(c().hostbutton, Qt::LeftButton);
+  QTest::mouseClick(c().hostbutton, Qt::LeftButton);
+  EXPECT_EQ(stops, 1);
+  net.SetHosting(false);
+  EXPECT_EQ(c().hostbutton->text(), T("form1_hostbutton_caption"));
+
+  QTest::mouseClick(c().connectbutton, Qt::LeftButton);
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_EQ(joins[0], (ui::ConnectEntry{QStringLiteral("127.0.0.1"), 8200, QStringLiteral("ann"),
+                                        QStringLiteral("tea")}));
+  net.SetConnected(true);
+  EXPECT_FALSE(c().hostbutton->isEnabled());
+  EXPECT_FALSE(c().newgame->isEnabled());
+  QTest::mouseClick(c().connectbutton, Qt::LeftButton);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(titles, QStringList({T("form1_hostbutton_caption"), T("form1_connectbutton_caption")}));
+  EXPECT_EQ(script.messages, std::vector<std::string>({game->Text("disc_server"), game->Text("disc_server"),
+                                                       game->Text("disc_client")}));
+}
+
 TEST_F(WindowView, WithoutABrowserHelpOpensInTheGamesOwnWindow) {
   std::filesystem::copy(std::filesystem::path(MOBRIX_SOURCE_DIR) / "data" / "help" / "help_en.html",
                         root / "help_en.html");

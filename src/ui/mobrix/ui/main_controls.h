@@ -83,6 +83,8 @@ struct MainControls {
   // Commands that come with later versions: disabled, their tooltip says so.
   std::vector<QWidget*> unavailable;
   std::vector<QAction*> unavailableActions;
+  // Network play's controls: greyed until the network tables drive them.
+  std::vector<QWidget*> network;
 
   // Every button of the window.
   std::vector<SpeedButton*> Buttons() const;

@@ -9,10 +9,12 @@
 #include <set>
 
 #include "mobrix/engine/game.h"
+#include "mobrix/ui/chat_panel.h"
 #include "mobrix/ui/dialogs.h"
 #include "mobrix/ui/help_window.h"
 #include "mobrix/ui/looks.h"
 #include "mobrix/ui/main_controls.h"
+#include "mobrix/ui/network_commands.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/preferences_dialog.h"
 #include "mobrix/ui/saved_games.h"
@@ -67,6 +69,12 @@ class MainWindow : public QMainWindow, public GameView {
   void ApplyLooks();
   // The help page of the current language, in the installation folder.
   std::filesystem::path HelpFile() const;
+
+  // The Host and Connect buttons, the chat input and the beep: greyed
+  // ("notavailable") until the network tables are wired to them.
+  void SetNetworkAvailable(bool on);
+  ChatPanel& Chat() { return *chat_; }
+  NetworkCommands& Network() { return *network_; }
 
   const MainControls& Controls() const { return c_; }
   SavedGamesCommands& SavedGames() { return *savedGames_; }
@@ -141,6 +149,9 @@ class MainWindow : public QMainWindow, public GameView {
   MessageBoxes boxes_;
   SoundPlayer* sounds_ = nullptr;
   SavedGamesCommands* savedGames_ = nullptr;
+  ChatPanel* chat_ = nullptr;
+  NetworkCommands* network_ = nullptr;
+  bool networkAvailable_ = false;
   QTimer* clockTimer_ = nullptr;
   QTimer* demoTimer_ = nullptr;
   std::function<void()> demoTurn_;  // waiting for demoTimer_
