@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,13 @@ class GameView {
   // The letter ('a'..'z') for the blank of rack tile `tile` that lies on the
   // board without one, or 0 when the player presses Escape.
   virtual char AskBlankLetter(int tile) = 0;
+  // A line of text from an input box with this caption and prompt, empty at
+  // first; nothing when the box is cancelled.
+  virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) {
+    (void)caption;
+    (void)prompt;
+    return std::nullopt;
+  }
   virtual void PlaySound(Sound sound) = 0;
   virtual void Changed(unsigned parts) = 0;
   virtual void ShowGameOver(const GameOverInfo& info) = 0;
