@@ -10,8 +10,8 @@
 #include "mobrix/ai/lay_candidate.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/player_aids.h"
+#include "computer_game.h"
 #include "play_fixture.h"
-#include "word_lists.h"
 
 namespace mobrix {
 namespace {
@@ -400,15 +400,10 @@ TEST_F(PlayerAidsTest, TheDebugModeAllowsSuggestionsAndChangesRackTiles) {
 
 // --- a duplicate round whose computer searches in the background ---
 
-class DuplicateAidsTest : public test::GameFixture {
+class DuplicateAidsTest : public test::ComputerGameFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    std::vector<std::string> words = test::SyntheticWords(11);
-    game->validationDictionary = std::make_unique<TScrabbleDictionary>(BuildWordGraph(words));
-    game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph(words)));
-    seats = std::make_unique<ComputerSeats>(*game);
-    game->SetComputerPlayer(seats.get());
+    ComputerGameFixture::SetUp();
     aids = std::make_unique<PlayerAids>(*game, *seats);
     game->options.DuplicateMode = true;
     game->options.SuggestionAllowed = true;
@@ -425,7 +420,6 @@ class DuplicateAidsTest : public test::GameFixture {
     return moves.empty() ? CandidateMove{} : moves.front();
   }
 
-  std::unique_ptr<ComputerSeats> seats;
   std::unique_ptr<PlayerAids> aids;
   int pumps = 0;
 };

@@ -53,13 +53,6 @@ class GameView {
   // The letter ('a'..'z') for the blank of rack tile `tile` that lies on the
   // board without one, or 0 when the player presses Escape.
   virtual char AskBlankLetter(int tile) = 0;
-  // A line of text from an input box with this caption and prompt, empty at
-  // first; nothing when the box is cancelled.
-  virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) {
-    (void)caption;
-    (void)prompt;
-    return std::nullopt;
-  }
   virtual void PlaySound(Sound sound) = 0;
   virtual void Changed(unsigned parts) = 0;
   virtual void ShowGameOver(const GameOverInfo& info) = 0;
@@ -70,6 +63,13 @@ class GameView {
   // its event loop, and drops it when the game is stopped or replaced; by
   // default it runs at once.
   virtual void ScheduleDemoTurn(std::function<void()> turn) { turn(); }
+  // A line of text from an input box with this caption and prompt, empty at
+  // first; nothing when the box is cancelled.
+  virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) {
+    (void)caption;
+    (void)prompt;
+    return std::nullopt;
+  }
 };
 
 // A view that shows nothing and answers yes: for tools and self-play.
