@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "mobrix/ai/computer_seats.h"
+#include "mobrix/ai/player_aids.h"
 #include "mobrix/engine/game.h"
 #include "mobrix/storage/game_register.h"
 #include "mobrix/storage/settings_store.h"
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
   mobrix::ComputerSeats computer(game);
   computer.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
   game.SetComputerPlayer(&computer);
+  // The player aids search with the computer's word graph.
+  mobrix::PlayerAids aids(game, computer);
+  window.SetAids(aids);
   game.LoadRuleSet();
   window.Changed(mobrix::kViewAll);
   window.show();

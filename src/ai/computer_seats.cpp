@@ -1,7 +1,5 @@
 #include "mobrix/ai/computer_seats.h"
 
-#include <chrono>
-
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/lay_candidate.h"
 #include "mobrix/ai/search_form.h"
@@ -11,9 +9,7 @@ namespace mobrix {
 
 ComputerSeats::ComputerSeats(Game& game) : game_(game) {}
 
-ComputerSeats::~ComputerSeats() {
-  if (thread_.joinable()) thread_.join();
-}
+ComputerSeats::~ComputerSeats() = default;
 
 void ComputerSeats::PlayTurn(int seat) {
   game_.searchStartMs = game_.time().NowMs();
@@ -80,31 +76,18 @@ void ComputerSeats::StartRoundSearch() {
   }
   round_ = PrepareRound(game_.board);
   game_.searchStartMs = game_.time().NowMs();
-  finished_ = false;
   pending_ = true;
   // The thread reads only its own board and rule copies and the word graph
   // of its own generator; the game's thread touches none of them until the
   // search is waited for.
-  thread_ = std::thread([this] {
+  thread_.Start([this] {
     round_.candidates = roundGenerator_.FindMoves(round_.board, round_.rules, round_.rack, round_.maxLetters);
-    std::lock_guard<std::mutex> lock(mutex_);
-    finished_ = true;
-    done_.notify_all();
   });
 }
 
 // The window's events run while it waits, and one of them (a time-out)
-// may wait here again: whichever wait sees the thread finished first joins
-// it, and the other finds it joined.
-void ComputerSeats::JoinRoundSearch() {
-  bool finished = false;
-  while (thread_.joinable() && !finished) {
-    if (processEvents) processEvents();
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished = done_.wait_for(lock, std::chrono::milliseconds(5), [this] { return finished_; });
-  }
-  if (thread_.joinable()) thread_.join();
-}
+// may wait here again.
+void ComputerSeats::JoinRoundSearch() { thread_.Join(processEvents); }
 
 // The result is applied once, by the first wait that gets it.
 void ComputerSeats::WaitForRoundSearch() {
@@ -126,12 +109,17 @@ void ComputerSeats::SearchRoundNow(const Board& board) {
   ApplyRound(generator_.FindMoves(r.board, r.rules, r.rack, r.maxLetters));
 }
 
-bool ComputerSeats::Ready(MoveGenerator& generator, std::uint64_t& version) {
-  if (!game_.computerDictionary) return false;
+std::shared_ptr<const SearchGraph> ComputerSeats::SharedGraph() {
+  if (!game_.computerDictionary) return nullptr;
   if (graphVersion_ != game_.dictionaryVersion) {
     graph_ = LoadSearchGraph(*game_.computerDictionary, SearchFormFile());
     graphVersion_ = game_.dictionaryVersion;
   }
+  return graph_;
+}
+
+bool ComputerSeats::Ready(MoveGenerator& generator, std::uint64_t& version) {
+  if (!SharedGraph()) return false;
   if (version != graphVersion_) {
     generator.UseGraph(graph_);
     version = graphVersion_;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "mobrix/ui/aid_commands.h"
 #include "mobrix/ui/captions.h"
 
 namespace mobrix::ui {
@@ -185,7 +186,18 @@ void MainWindow::TranslateWindow() {
   c_.labelip->setText(T(showingIp_ ? "labelip" : "compname"));
   c_.labelip->adjustSize();
   PreparePassButton();
+  TranslateAidHints(c_, *game_);
   MarkUnavailable();
+}
+
+void MainWindow::SetAids(PlayerAids& aids) {
+  aids_ = &aids;
+  ConnectAids(aids, c_, hidden_, this);
+  TranslateAidHints(c_, *game_);
+}
+
+std::optional<std::string> MainWindow::AskText(const std::string& caption, const std::string& prompt) {
+  return AskLine(this, QString::fromStdString(caption), QString::fromStdString(prompt), SecondaryColours());
 }
 
 // --- GameView ---
@@ -306,7 +318,7 @@ void MainWindow::RefreshScores() {
   for (int n = 2; n <= 4; ++n) {
     QLabel* l = c_.lablet[static_cast<std::size_t>(n)];
     l->setText(QString::fromStdString(s.RackText[static_cast<std::size_t>(n)]));
-    l->setVisible(rackCaptionShown_[static_cast<std::size_t>(n)] && n <= s.PlayerCount && s.GameRunning &&
+    l->setVisible(s.Seats[static_cast<std::size_t>(n)].RackLabelShown && n <= s.PlayerCount && s.GameRunning &&
                   !game_->options.OnlineGame);
   }
   // Duplicate rounds show their maximum; a replayed challenge its score to beat.

@@ -7,6 +7,7 @@
 #include <QNetworkInterface>
 #include <QTimer>
 
+#include "mobrix/ai/player_aids.h"
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/new_game_dialog.h"
 
@@ -51,7 +52,6 @@ void MainWindow::ConnectCommands() {
   savedGames_->afterLoad = [this] {
     DismissRoundTable();
     PreparePassButton();
-    rackCaptionShown_.fill(false);
     c_.btnvalider->setEnabled(true);
     c_.btnannuler->setEnabled(true);
     Changed(kViewAll);
@@ -95,7 +95,6 @@ void MainWindow::NewGameCommand() {
   game_->state.LocalSeat = 1;
   game_->settings.PlayerName = c_.editnom->text().toStdString();
   PreparePassButton();
-  rackCaptionShown_.fill(false);
   c_.btnvalider->setEnabled(true);
   c_.btnannuler->setEnabled(true);
   if (game_->NewGame()) return;
@@ -208,16 +207,11 @@ void MainWindow::ToggleAddress() {
 }
 
 void MainWindow::ToggleComputerRack(int seat) {
-  if (seat < 2 || seat > 4 || seat > game_->state.PlayerCount || game_->options.OnlineGame) return;
-  bool& shown = rackCaptionShown_[static_cast<std::size_t>(seat)];
-  shown = !shown;
-  RefreshScores();
+  if (aids_) aids_->ToggleComputerRack(seat);
 }
 
 void MainWindow::SetDebugMode() {
-  debugMode_ = true;
-  game_->options.SuggestionAllowed = true;
-  boxes_.Inform(QString::fromUtf8("Debug mode activ\u00e9"));
+  if (aids_) aids_->SetDebugMode();
 }
 
 void MainWindow::LevelMenu(int seat, const QPoint& at) {

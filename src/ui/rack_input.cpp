@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 
+#include "mobrix/ai/player_aids.h"
 #include "mobrix/ui/main_window.h"
 
 namespace mobrix::ui {
@@ -75,7 +76,14 @@ void MainWindow::TileClicked(TZuScrabble* tile) {
 void MainWindow::TileContextPopup(TZuScrabble* tile) {
   int i = TileIndex(tile);
   const RackTile& m = game_->tiles[static_cast<std::size_t>(i)];
-  if (!m.IsBlank() && !debugMode_) return;
+  // The debug mode asks for the tile's new letter first, and opens the
+  // blank's menu on any tile when nothing was typed.
+  const bool debug = aids_ && aids_->DebugMode();
+  if (debug) {
+    const std::optional<std::string> typed = AskText("Mobrix", "");
+    if (typed && aids_->ChangeRackTile(i, *typed)) return;
+  }
+  if (!m.IsBlank() && !debug) return;
   QAction* chosen = c_.blankmenu->exec(tile->mapToGlobal(QPoint(0, tile->height())));
   if (chosen) game_->SetBlankLetter(i, chosen->data().toChar().toLatin1());
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game_fixture.h"
+#include "computer_game.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/lay_candidate.h"
 #include "mobrix/ai/move_generator.h"
@@ -19,16 +19,11 @@
 namespace mobrix {
 namespace {
 
-class ComputerSeatsTest : public test::GameFixture {
+class ComputerSeatsTest : public test::ComputerGameFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    std::vector<std::string> words = test::SyntheticWords(11);
-    game->validationDictionary = std::make_unique<TScrabbleDictionary>(BuildWordGraph(words));
-    game->SetComputerDictionary(std::make_unique<TScrabbleDictionary>(BuildWordGraph(words)));
+    ComputerGameFixture::SetUp();
     personGenerator.UseDictionary(*game->computerDictionary);
-    seats = std::make_unique<ComputerSeats>(*game);
-    game->SetComputerPlayer(seats.get());
   }
 
   // The person plays the move of this rank (or the last one when the list is
@@ -70,7 +65,6 @@ class ComputerSeatsTest : public test::GameFixture {
     return {game->state.Seats[1].Score, game->state.Seats[2].Score, game->round.MaxTotal(), game->state.MoveList};
   }
 
-  std::unique_ptr<ComputerSeats> seats;
   MoveGenerator personGenerator;
 };
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class FakeView : public GameView {
   std::vector<GameOverInfo> gameOvers;
   std::deque<bool> answers;        // yes/no answers; yes when empty
   std::deque<char> blankLetters;   // blank prompt answers; Escape (0) when empty
+  std::deque<std::optional<std::string>> textAnswers;  // input box answers; cancelled when empty
+  std::vector<std::string> textPrompts;                // caption + "|" + prompt of each input box
   unsigned changed = 0;
   // Runs while a message box or a question is open, as the window's timer
   // does (a tick of the clock, for instance); not re-entered.
@@ -42,6 +45,13 @@ class FakeView : public GameView {
     char c = blankLetters.front();
     blankLetters.pop_front();
     return c;
+  }
+  std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) override {
+    textPrompts.push_back(caption + "|" + prompt);
+    if (textAnswers.empty()) return std::nullopt;
+    auto a = textAnswers.front();
+    textAnswers.pop_front();
+    return a;
   }
   void PlaySound(Sound s) override { sounds.push_back(s); }
   void Changed(unsigned parts) override { changed |= parts; }

@@ -19,6 +19,8 @@
 #include <optional>
 
 #include "fake_view.h"
+#include "mobrix/ai/computer_seats.h"
+#include "mobrix/ai/player_aids.h"
 #include "mobrix/dictionary/graph_builder.h"
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/new_game_dialog.h"
@@ -67,12 +69,19 @@ class WindowFixture : public testing::Test {
     looks.BlankTexture = 0;
     window = std::make_unique<ui::MainWindow>(*game, looks);
     window->Sounds().SetMuted(true);
+    // The aids search with the computer's word graph (none unless a test
+    // gives the game a computer dictionary).
+    seats = std::make_unique<ComputerSeats>(*game);
+    aids = std::make_unique<PlayerAids>(*game, *seats);
+    window->SetAids(*aids);
     game->settings.DemoPauseMs = 0;
     window->show();
   }
 
   void TearDown() override {
     window.reset();
+    aids.reset();
+    seats.reset();
     game.reset();
     std::filesystem::remove_all(root);
   }
@@ -165,6 +174,8 @@ class WindowFixture : public testing::Test {
   ui::Looks looks;
   std::unique_ptr<Game> game;
   std::unique_ptr<ui::MainWindow> window;
+  std::unique_ptr<ComputerSeats> seats;
+  std::unique_ptr<PlayerAids> aids;
   ModalScript script;
 };
 

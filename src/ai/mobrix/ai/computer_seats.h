@@ -2,16 +2,14 @@
 // at once, and the duplicate computer's search on a thread of its own.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "mobrix/ai/background_search.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
 
@@ -32,6 +30,11 @@ class ComputerSeats : public ComputerPlayer {
   // The search for the scratch seat 5 on the local rack (the player aids):
   // fills RackText[5] and ComputerMove, and returns the sorted candidates.
   const std::vector<CandidateMove>& RunComputerSearch();
+
+  // The word graph of the game's computer dictionary, made once per
+  // dictionary and shared read-only by every generator (the player aids'
+  // too); empty when the game has none.
+  std::shared_ptr<const SearchGraph> SharedGraph();
 
   // Called over and over while the player waits for the duplicate search,
   // so that the window keeps painting.
@@ -67,10 +70,7 @@ class ComputerSeats : public ComputerPlayer {
   std::uint64_t graphVersion_ = 0;
   std::uint64_t generatorVersion_ = 0;
   std::uint64_t roundVersion_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool finished_ = true;           // guarded by mutex_
+  BackgroundSearch thread_;
   bool pending_ = false;           // a finished round search not yet applied
   RoundSearch round_;
 };

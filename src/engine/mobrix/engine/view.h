@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ class GameView {
   // its event loop, and drops it when the game is stopped or replaced; by
   // default it runs at once.
   virtual void ScheduleDemoTurn(std::function<void()> turn) { turn(); }
+  // A line of text from an input box with this caption and prompt, empty at
+  // first; nothing when the box is cancelled.
+  virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) {
+    (void)caption;
+    (void)prompt;
+    return std::nullopt;
+  }
 };
 
 // A view that shows nothing and answers yes: for tools and self-play.

@@ -25,6 +25,10 @@
 class QEventLoop;
 class QTimer;
 
+namespace mobrix {
+class PlayerAids;
+}
+
 namespace mobrix::ui {
 
 class MainWindow : public QMainWindow, public GameView {
@@ -37,11 +41,15 @@ class MainWindow : public QMainWindow, public GameView {
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   char AskBlankLetter(int tile) override;
+  std::optional<std::string> AskText(const std::string& caption, const std::string& prompt) override;
   void PlaySound(Sound sound) override;
   void Changed(unsigned parts) override;
   void ShowGameOver(const GameOverInfo& info) override;
   void ShowRoundTable(const RoundTable& table) override;
   void ScheduleDemoTurn(std::function<void()> turn) override;
+
+  // Enables the aid buttons and shortcuts, for these aids.
+  void SetAids(PlayerAids& aids);
 
   // --- commands ---
   void NewGameCommand();
@@ -158,8 +166,7 @@ class MainWindow : public QMainWindow, public GameView {
   bool stopButton_ = false;         // the Pass button stops a demonstration
   int zoom_ = 100;
   std::set<int> heldArrows_;
-  std::array<bool, 5> rackCaptionShown_{};
-  bool debugMode_ = false;
+  PlayerAids* aids_ = nullptr;
   bool arrowPlaced_ = false;
   bool showingIp_ = true;
   bool firstActivation_ = true;
