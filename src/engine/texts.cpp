@@ -20,13 +20,23 @@ std::string Unescape(const std::string& s) {
   return out;
 }
 
+// Strict UTF-8: an overlong form, a surrogate or a code beyond U+10FFFF
+// means the file is in the Windows code page after all (the window would
+// show such bytes as replacement marks).
 bool IsUtf8(const std::string& s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
     const std::size_t follow = c < 0x80 ? 0 : c < 0xC2 ? 4 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : 4;
     if (follow > 3 || s.size() - i <= follow) return false;
-    for (std::size_t k = 1; k <= follow; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    unsigned code = follow == 0 ? c : c & (0x3F >> follow);
+    for (std::size_t k = 1; k <= follow; ++k) {
+      const auto n = static_cast<unsigned char>(s[i + k]);
+      if ((n & 0xC0) != 0x80) return false;
+      code = code << 6 | (n & 0x3F);
+    }
+    if ((follow == 2 && code < 0x800) || (follow == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF))
+      return false;
     i += follow + 1;
   }
   return true;
@@ -96,10 +106,13 @@ bool TextStore::Load(int language, const std::filesystem::path& file, std::strin
 
 void TextStore::LoadText(int language, const std::string& content) {
   auto& set = sets_[Index(language)];
-  std::istringstream in(content);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Lines end with LF, CR LF or a lone CR (older editors' files), so that a
+  // CR never ends up inside an identifier or a text.
+  for (std::size_t start = 0; start < content.size();) {
+    std::size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     if (line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     if (line.empty() || line[0] == '#') continue;
     std::size_t eq = line.find('=');

@@ -70,6 +70,35 @@ TEST_F(LanguageFileTest, ReadsAWindowsCodePageFileAsWellAsUtf8) {
   EXPECT_EQ(s.Get(1, "end"), "terminée");
 }
 
+// Bytes that only look like UTF-8 (an overlong form, a surrogate, a code
+// beyond U+10FFFF) are read in the code page, not shown as broken marks.
+TEST_F(LanguageFileTest, BytesThatAreNotSoundUtf8AreReadInTheCodePage) {
+  const struct {
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"a=\xE0\x80\xAF\n", "\xC3\xA0\xE2\x82\xAC\xC2\xAF"},       // overlong '/'
+      {"a=\xED\xA0\x80\n", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},       // a surrogate
+      {"a=\xF4\x90\x80\x80\n", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // beyond U+10FFFF
+  };
+  for (const auto& c : cases) {
+    TextStore s;
+    ASSERT_TRUE(s.Load(0, Write("odd.lnf", c.bytes))) << c.bytes;
+    EXPECT_EQ(s.Get(0, "a"), c.text);
+  }
+}
+
+// Whatever ends its lines, no line end stays inside an identifier or a text.
+TEST_F(LanguageFileTest, LinesEndWithLfCrLfOrALoneCr) {
+  for (const char* bytes : {"a=1\nb=2\n", "a=1\r\nb=2\r\n", "a=1\rb=2\r", "# c\ra=1\r\n\rb=2"}) {
+    TextStore s;
+    ASSERT_TRUE(s.Load(0, Write("ends.lnf", bytes))) << bytes;
+    EXPECT_EQ(s.Set(0).size(), 2u) << bytes;
+    EXPECT_EQ(s.Get(0, "a"), "1") << bytes;
+    EXPECT_EQ(s.Get(0, "b"), "2") << bytes;
+  }
+}
+
 // Start-up goes on with the other language and says which file failed.
 TEST_F(LanguageFileTest, TheGameNamesTheLanguageFileItCouldNotLoad) {
   EXPECT_EQ(game->LoadLanguages(), "");

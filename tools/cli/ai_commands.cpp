@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ai_commands.h"
+#include "board_file.h"
 #include "options.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
@@ -64,52 +65,6 @@ std::string RackText(const std::string& rack) {
     else throw CommandError{"rack '" + rack + "': '" + std::string(1, c) + "' is not a letter A-Z, '?' or '*'"};
   }
   return text;
-}
-
-// The 15 lines of a board file, each of 15 characters.
-std::vector<std::string> ReadBoardLines(const std::string& path) {
-  std::ifstream f(path);
-  if (!f) throw CommandError{"cannot open the board file " + path};
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(f, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  if (lines.size() != kBoardSize)
-    throw CommandError{path + ": " + std::to_string(lines.size()) + " lines, a board has 15 lines of 15 squares"};
-  for (std::size_t y = 0; y < lines.size(); ++y) {
-    if (lines[y].size() != kBoardSize)
-      throw CommandError{path + ", line " + std::to_string(y + 1) + ": " + std::to_string(lines[y].size()) +
-                         " characters, a board line has 15"};
-    for (std::size_t x = 0; x < lines[y].size(); ++x) {
-      char c = lines[y][x];
-      if (c != '.' && c != '#' && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z'))
-        throw CommandError{path + ", line " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": '" +
-                           std::string(1, c) + "' is not '.', '#' or a letter"};
-    }
-  }
-  return lines;
-}
-
-Board MakeBoard(const std::vector<std::string>& lines, const RuleSetFile& config, const std::string& path) {
-  Board board;
-  board.ApplyLayout(config);
-  for (int y = 1; y <= kBoardSize; ++y) {
-    for (int x = 1; x <= kBoardSize; ++x) {
-      const char c = lines[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
-      BoardCell& cell = board.At(x, y);
-      if (c == '.') continue;
-      if (cell.IsWall() && c != '#')
-        throw CommandError{path + ": square " + Game::PositionText(x, y, false) +
-                           " is a wall in the configuration and cannot hold a tile"};
-      if (c == '#') cell = {0, Wall, '*', 0, 1};
-      else if (c >= 'A' && c <= 'Z') cell = {1, cell.Kind, static_cast<char>(c - 'A' + 'a'), config.Rules.LetterValue[static_cast<std::size_t>(c - 'A')], 1};
-      else cell = {1, cell.Kind, c, 0, 1};
-    }
-  }
-  return board;
 }
 
 // The whole main word: rack tiles in uppercase, blanks in lowercase, board
