@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   // is the default of a first run.
   mobrix::SettingsStore store;
   store.Read(game.settings);
+  mobrix::TakeExpertSettings(game.settings, game.options);
   // "--language" is for this run only, as "--zoom" is: the store keeps
   // the language it had.
   const std::uint8_t keptLanguage = game.settings.Language;

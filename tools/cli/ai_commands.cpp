@@ -53,7 +53,8 @@ MovesOptions ParseMovesOptions(int argc, char** argv) {
   return o;
 }
 
-// "A".."Z" (or lowercase) and "?" or "*" for a blank, at most seven.
+}  // namespace
+
 std::string RackText(const std::string& rack) {
   if (rack.size() > 7) throw CommandError{"rack '" + rack + "' has more than 7 tiles"};
   std::string text;
@@ -66,7 +67,6 @@ std::string RackText(const std::string& rack) {
   return text;
 }
 
-// The 15 lines of a board file, each of 15 characters.
 std::vector<std::string> ReadBoardLines(const std::string& path) {
   std::ifstream f(path);
   if (!f) throw CommandError{"cannot open the board file " + path};
@@ -112,8 +112,6 @@ Board MakeBoard(const std::vector<std::string>& lines, const RuleSetFile& config
   return board;
 }
 
-// The whole main word: rack tiles in uppercase, blanks in lowercase, board
-// tiles as the board file shows them; and the square where it begins.
 std::pair<std::string, std::string> MainWord(const CandidateMove& m, const Board& board,
                                              const std::vector<std::string>& lines) {
   const bool down = m.Direction == 1;
@@ -136,8 +134,6 @@ std::pair<std::string, std::string> MainWord(const CandidateMove& m, const Board
   }
   return {position, word};
 }
-
-}  // namespace
 
 int RunMoves(int argc, char** argv) {
   try {

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "mobrix/ai/equity.h"
+#include "mobrix/ai/leave_table.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
 
@@ -32,6 +34,18 @@ class ComputerSeats : public ComputerPlayer {
   // The search for the scratch seat 5 on the local rack (the player aids):
   // fills RackText[5] and ComputerMove, and returns the sorted candidates.
   const std::vector<CandidateMove>& RunComputerSearch();
+
+  // The expert's order of the candidates of `rack` on the game's board,
+  // refined by simulation for `thinkMs` (on the search thread, the window
+  // painting meanwhile) when the bag is not empty. `candidates` come from
+  // the generator's search of that rack.
+  std::vector<RankedMove> RankForExpert(const std::vector<CandidateMove>& candidates, const std::string& rack,
+                                        int thinkMs);
+  // The leave values of the game's language, read once per language; all
+  // zero when its file is missing or damaged.
+  const LeaveTable& Leaves();
+  // Uses these leave values from now on, whatever the language.
+  void UseLeaves(LeaveTable table);
 
   // Called over and over while the player waits for the duplicate search,
   // so that the window keeps painting.
@@ -55,6 +69,9 @@ class ComputerSeats : public ComputerPlayer {
   // the form stored beside the dictionary file when it is sound, converted
   // otherwise); false when the game has none.
   bool Ready(MoveGenerator& generator, std::uint64_t& version);
+  void ExpertTurn(int seat);
+  // Runs `work` on the search thread and waits for it, the window painting.
+  void RunOnSearchThread(std::function<void()> work);
   std::filesystem::path SearchFormFile() const;
 
   Game& game_;
@@ -73,6 +90,9 @@ class ComputerSeats : public ComputerPlayer {
   bool finished_ = true;           // guarded by mutex_
   bool pending_ = false;           // a finished round search not yet applied
   RoundSearch round_;
+  LeaveTable leaves_;
+  std::string leavesLanguage_;  // the language folder leaves_ was read for
+  bool leavesGiven_ = false;    // UseLeaves chose them
 };
 
 }  // namespace mobrix
