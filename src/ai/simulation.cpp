@@ -78,6 +78,7 @@ int Simulate(MoveGenerator& generator, const LeaveTable& table, const Simulation
     r.simulated = totals[static_cast<std::size_t>(i)] / rounds;
     r.rounds = rounds;
   }
+  if (rounds < s.minRounds) return rounds;
   std::stable_sort(ranked.begin(), ranked.begin() + width,
                    [](const RankedMove& a, const RankedMove& b) { return a.simulated > b.simulated; });
   return rounds;

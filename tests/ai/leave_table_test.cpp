@@ -11,6 +11,7 @@
 #include "mobrix/ai/equity.h"
 #include "mobrix/ai/leave_table.h"
 #include "mobrix/ai/move_generator.h"
+#include "mobrix/ai/simulation.h"
 #include "mobrix/dictionary/graph_builder.h"
 #include "rules_fixture.h"
 
@@ -129,6 +130,41 @@ TEST(EquityTest, WithTheBagEmptyGoingOutEarnsTheOtherRackTwice) {
   EXPECT_EQ(LeaveEquity("", table, rules.Rules, empty), 18);
   EXPECT_EQ(LeaveEquity("VS", table, rules.Rules, empty), -10);  // V 4 + S 1, twice
   EXPECT_NEAR(LeaveEquity("S", table, rules.Rules, TilesOut{50, 0}), 8, 0.2);
+}
+
+// The simulation plays every candidate on the same draws; its order
+// replaces the equity's only after enough rounds.
+TEST(SimulationTest, ReordersTheBestCandidatesOnlyAfterEnoughRounds) {
+  const RuleSetFile rules = EnglishRules();
+  MoveGenerator generator, simulator;
+  const std::vector<std::string> words{"seat", "ut", "tea", "eat", "at", "ta", "sea", "vast"};
+  generator.UseDictionary(TScrabbleDictionary(BuildWordGraph(words)));
+  simulator.UseDictionary(TScrabbleDictionary(BuildWordGraph(words)));
+  SimulationSetup setup;
+  setup.board = LayoutBoard(rules);
+  setup.rules = rules.Rules;
+  setup.rack = "AESTUVV";
+  setup.bagLeft = 80;
+  setup.width = 3;
+  const auto& moves = generator.FindMoves(setup.board, setup.rules, setup.rack, 7);
+  const LeaveTable table(Singles());
+  const auto byEquity = RankByEquity(moves, setup.rack, table, setup.rules, TilesOut{80, 0});
+  const auto never = [] { return false; };
+
+  setup.maxRounds = setup.minRounds - 1;
+  auto few = byEquity;
+  EXPECT_EQ(Simulate(simulator, table, setup, moves, few, never), setup.minRounds - 1);
+  for (std::size_t i = 0; i < few.size(); ++i) EXPECT_EQ(few[i].index, byEquity[i].index) << i;
+  EXPECT_EQ(few[0].rounds, setup.minRounds - 1);
+
+  setup.maxRounds = setup.minRounds;
+  auto enough = byEquity;
+  EXPECT_EQ(Simulate(simulator, table, setup, moves, enough, never), setup.minRounds);
+  EXPECT_GE(enough[0].simulated, enough[1].simulated);
+  EXPECT_GE(enough[1].simulated, enough[2].simulated);
+  EXPECT_EQ(enough[3].rounds, 0);  // beyond the width
+  auto stopped = byEquity;
+  EXPECT_EQ(Simulate(simulator, table, setup, moves, stopped, [] { return true; }), 0);
 }
 
 }  // namespace

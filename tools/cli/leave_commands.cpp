@@ -126,7 +126,7 @@ int RunAnalyse(int argc, char** argv) {
   std::vector<RankedMove> ranked = ExpertRanking(moves, board, config.Rules, rack, bag, *table);
   int rounds = 0;
   if (o.simSeconds > 0 && bag > 0) {
-    SimulationSetup setup{board, config.Rules, rack, bag, 7, 8, 100000, o.seed};
+    SimulationSetup setup{board, config.Rules, rack, bag, 7, 8, 100000, 24, o.seed};
     MoveGenerator simGenerator;
     simGenerator.UseGraph(LoadSearchGraph(*dictionary, SearchFormPath(o.dict)));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(o.simSeconds);

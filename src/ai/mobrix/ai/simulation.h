@@ -24,12 +24,16 @@ struct SimulationSetup {
   int maxLetters = 7;
   int width = 8;       // how many of the best candidates are played out
   int maxRounds = 400;
+  // Fewer rounds than this say too little against the equity's order: the
+  // figures are filled but the order stays.
+  int minRounds = 24;
   std::uint64_t seed = 1;
 };
 
-// Reorders the first `width` of `ranked` (from RankByEquity over
-// `candidates`) by their simulated means and fills their figures; `stop` is
-// asked between rounds. Returns the rounds played.
+// Fills the figures of the first `width` of `ranked` (from RankByEquity
+// over `candidates`) and, after at least `minRounds` rounds, reorders them
+// by their simulated means; `stop` is asked between rounds. Returns the
+// rounds played.
 int Simulate(MoveGenerator& generator, const LeaveTable& table, const SimulationSetup& setup,
              const std::vector<CandidateMove>& candidates, std::vector<RankedMove>& ranked,
              const std::function<bool()>& stop);
