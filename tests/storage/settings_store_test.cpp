@@ -42,6 +42,8 @@ Settings Unusual() {
   s.MarkLastMove = false;
   s.ScoresInListOnly = true;
   s.DemoPauseMs = 4000;
+  s.ExpertSeats = (1 << 2) | (1 << 4);
+  s.ExpertThinkMs = 750;
   return s;
 }
 
@@ -63,6 +65,8 @@ void ExpectSame(const Settings& a, const Settings& b) {
   EXPECT_EQ(a.MarkLastMove, b.MarkLastMove);
   EXPECT_EQ(a.ScoresInListOnly, b.ScoresInListOnly);
   EXPECT_EQ(a.DemoPauseMs, b.DemoPauseMs);
+  EXPECT_EQ(a.ExpertSeats, b.ExpertSeats);
+  EXPECT_EQ(a.ExpertThinkMs, b.ExpertThinkMs);
 }
 
 TEST_F(SettingsStoreTest, EveryFieldComesBack) {
@@ -97,6 +101,7 @@ TEST_F(SettingsStoreTest, UnreadableValuesGiveTheDefaults) {
       "DemoPauseMs=60001",  "DemoPauseMs=",       "MarkLastMove=2",   "MarkLastMove=yes",
       "ScoresInListOnly=7", "SelFrame=on",        "AnimatedCPU=x",    "LiveTimers=99999999999999",
       "Config=",            "Dictionary=",        "CasesGfx=",        "language=\"\"",
+      "ExpertSeats=29",     "ExpertSeats=-1",     "ExpertThinkMs=60001",
   };
   for (const char* line : cases) {
     SCOPED_TRACE(line);

@@ -40,6 +40,7 @@ class MovePreview : public QWidget {
 };
 
 class AnalysisPanel : public QWidget {
+  Q_OBJECT
  public:
   AnalysisPanel(Game& game, QWidget* parent);
   // The game menu's entry that opens the panel.
