@@ -30,6 +30,9 @@ struct RankedMove {
 // points held more; with the bag empty, going out earns twice the other
 // racks' points and tiles kept cost twice theirs.
 double LeaveEquity(std::string_view leave, const LeaveTable& table, const RuleSet& rules, const TilesOut& out);
+// The same for a leave of `size` tiles given by their counts.
+double LeaveEquity(const TileCounts& leave, int size, const LeaveTable& table, const RuleSet& rules,
+                   const TilesOut& out);
 
 // Every candidate with its equity, best first; equal equities keep the
 // generator's order.
