@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   store.Read(game.settings);
   mobrix::ui::Looks looks;
   mobrix::ui::ReadLooks(store, looks);
+  mobrix::TakeExpertSettings(game.settings, game.options);
   // "--language" is for this run only, as "--zoom" is: the store keeps
   // the language it had, unless another one is chosen in the preferences.
   std::uint8_t keptLanguage = game.settings.Language;

@@ -7,6 +7,11 @@
 // The dictionaries are read from $MOBRIX_DICTIONARIES (default: the build
 // tree's share/mobrix/Dictionaries): English/SOWPODS.mbd,
 // Francais/Francais.mbd.
+//
+// On the same 23 positions, the expert's move without simulation against
+// level 10's: the same search, then the expert's order by equity with the
+// shipped leave values (data/leaves) instead of level 10's pick of the best
+// score; and the time to read a leave file and fill the whole table.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "mobrix/ai/choice.h"
+#include "mobrix/ai/expert.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
 #include "self_play.h"
@@ -66,6 +73,33 @@ std::unique_ptr<Setup> Prepare(const Language& language) {
     if (s->middles.size() < kMiddles) s->middles.push_back(more[std::min<std::size_t>(10, more.size() - 1)].board);
   }
   return s;
+}
+
+fs::path LeaveFile(const Language& language) {
+  return LeaveFilePath(fs::path(MOBRIX_SOURCE_DIR) / "data", language.name);
+}
+
+// Level 10 and the expert from the same search: only the choice differs.
+void RegisterExpert(const Language& language, const std::shared_ptr<Setup>& setup) {
+  auto leaves = std::make_shared<LeaveTable>(ReadLeaveRecords(LeaveFile(language).string()));
+  benchmark::RegisterBenchmark(("Level10Move/" + language.name + "/suite23").c_str(), [setup](benchmark::State& state) {
+    StdRandom random(1);
+    for (auto _ : state)
+      for (const auto& p : setup->suite) {
+        const auto& moves = setup->generator->FindMoves(p.board, setup->rules.Rules, p.rack, 7);
+        benchmark::DoNotOptimize(ChooseMove(moves, 0, false, p.bagLeft, setup->rules.Rules.HighValueLetters, random));
+      }
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("ExpertMove/" + language.name + "/suite23").c_str(), [setup, leaves](benchmark::State& state) {
+    for (auto _ : state)
+      for (const auto& p : setup->suite) {
+        const auto& moves = setup->generator->FindMoves(p.board, setup->rules.Rules, p.rack, 7);
+        benchmark::DoNotOptimize(ExpertRanking(moves, p.board, setup->rules.Rules, p.rack, p.bagLeft, *leaves));
+      }
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("LeaveTableLoad/" + language.name).c_str(), [language](benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(LeaveTable(ReadLeaveRecords(LeaveFile(language).string())));
+  })->Unit(benchmark::kMillisecond);
 }
 
 void Register(const Language& language) {
@@ -124,6 +158,13 @@ void Register(const Language& language) {
                                                                                 *setup->dictionary, "AEGINRT", 7));
                                })
       ->Unit(benchmark::kMillisecond);
+  try {
+    RegisterExpert(language, setup);
+  } catch (const LeaveTableError& e) {
+    const std::string why = e.what();
+    benchmark::RegisterBenchmark(("ExpertMove/" + language.name).c_str(),
+                                 [why](benchmark::State& state) { state.SkipWithError(why.c_str()); });
+  }
   // Once per dictionary: the graph in the search's own form.
   benchmark::RegisterBenchmark(("SearchGraph/" + language.name).c_str(), [setup](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SearchGraph(*setup->dictionary));

@@ -1,6 +1,8 @@
 #include "mobrix/ai/computer_seats.h"
 
 #include "mobrix/ai/choice.h"
+#include "mobrix/ai/expert.h"
+#include "mobrix/ai/simulation.h"
 #include "mobrix/ai/lay_candidate.h"
 #include "mobrix/ai/search_form.h"
 #include "mobrix/dictionary/catalogue.h"
@@ -17,6 +19,7 @@ void ComputerSeats::PlayTurn(int seat) {
     game_.ComputerPasses();
     return;
   }
+  if (game_.options.Expert[seat]) return ExpertTurn(seat);
   const auto& candidates =
       generator_.FindMoves(game_.board, game_.rules, game_.state.RackText[seat], game_.options.MaxLettersPerMove);
   game_.ComputerMove = generator_.ComputerMove();
@@ -28,6 +31,74 @@ void ComputerSeats::PlayTurn(int seat) {
   }
   CandidateMove move = candidates[static_cast<std::size_t>(chosen)];  // the list is reused by the next search
   game_.PlayComputerMove(move);
+}
+
+void ComputerSeats::ExpertTurn(int seat) {
+  const std::string rack = game_.state.RackText[seat];
+  const auto& candidates = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
+  game_.ComputerMove = generator_.ComputerMove();
+  game_.random().Reseed();
+  if (candidates.empty()) {
+    game_.ComputerPasses();
+    return;
+  }
+  const auto ranked = RankForExpert(candidates, rack, game_.options.ExpertThinkMs);
+  const CandidateMove move = candidates[static_cast<std::size_t>(ranked.front().index)];  // the list is reused
+  game_.PlayComputerMove(move);
+}
+
+std::vector<RankedMove> ComputerSeats::RankForExpert(const std::vector<CandidateMove>& candidates,
+                                                     const std::string& rack, int thinkMs) {
+  const LeaveTable& table = Leaves();
+  std::vector<RankedMove> ranked =
+      ExpertRanking(candidates, game_.board, game_.rules, rack, game_.BagLeft(), table);
+  if (thinkMs <= 0 || game_.BagLeft() == 0 || ranked.size() < 2) return ranked;
+  JoinRoundSearch();  // the simulation searches with the round's generator
+  if (!Ready(roundGenerator_, roundVersion_)) return ranked;
+  SimulationSetup setup;
+  setup.board = game_.board;
+  setup.rules = game_.rules;
+  setup.rack = rack;
+  setup.bagLeft = game_.BagLeft();
+  setup.maxLetters = game_.options.MaxLettersPerMove;
+  setup.seed = static_cast<std::uint64_t>(game_.random().Uniform(1 << 30));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(thinkMs);
+  RunOnSearchThread([&] {
+    Simulate(roundGenerator_, table, setup, candidates, ranked,
+             [&] { return std::chrono::steady_clock::now() >= deadline; });
+  });
+  return ranked;
+}
+
+const LeaveTable& ComputerSeats::Leaves() {
+  const std::string language = game_.Text("langue");
+  if (leavesGiven_ || language == leavesLanguage_) return leaves_;
+  leavesLanguage_ = language;
+  try {
+    leaves_ = IsDictionaryName(language)
+                  ? LeaveTable(ReadLeaveRecords(LeaveFilePath(game_.settings.Path, language).string()))
+                  : LeaveTable();
+  } catch (const LeaveTableError&) {
+    leaves_ = LeaveTable();  // the expert still plays, by score alone
+  }
+  return leaves_;
+}
+
+void ComputerSeats::UseLeaves(LeaveTable table) {
+  leaves_ = std::move(table);
+  leavesGiven_ = true;
+}
+
+void ComputerSeats::RunOnSearchThread(std::function<void()> work) {
+  JoinRoundSearch();  // a duplicate round's result stays pending
+  finished_ = false;
+  thread_ = std::thread([this, work = std::move(work)] {
+    work();
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    done_.notify_all();
+  });
+  JoinRoundSearch();
 }
 
 const std::vector<CandidateMove>& ComputerSeats::RunComputerSearch() {

@@ -101,6 +101,7 @@ bool Game::MatchesDefaultRuleSet(bool writeOnly) {
 void Game::ComputeHighValueLetters() { rules.HighValueLetters = mobrix::ComputeHighValueLetters(rules.LetterValue); }
 
 std::string Game::ComputerSeatName(int computerNumber, int seat) const {
+  if (options.Expert[seat]) return Text("ordi") + " " + std::to_string(computerNumber) + " (" + Text("expertlevel") + ")";
   int level = 10 - options.ComputerLevelIndex[seat];
   std::string name = Text("ordi") + " " + std::to_string(computerNumber) + " (" + std::to_string(level);
   if (options.AdvancedStrategy[seat] && level == 10) name += "*";
@@ -109,8 +110,10 @@ std::string Game::ComputerSeatName(int computerNumber, int seat) const {
 
 bool Game::SetComputerLevel(int seat, int level) {
   if (options.OnlineGame || options.TournamentNumber > 0) return false;
-  if (seat < 2 || seat > kMaxSeats || level < 1 || level > 10) return false;
-  options.ComputerLevelIndex[seat] = static_cast<std::uint8_t>(10 - level);
+  if (seat < 2 || seat > kMaxSeats || level < 1 || level > kExpertLevelNumber) return false;
+  options.Expert[seat] = level == kExpertLevelNumber;
+  options.ComputerLevelIndex[seat] = static_cast<std::uint8_t>(10 - std::min(level, 10));
+  KeepExpertChoice(options, settings);
   // The seat keeps the computer number it was given at the new game.
   state.Seats[seat].Name = ComputerSeatName(seat - 1, seat);
   view_->Changed(kViewScores);

@@ -30,4 +30,18 @@ std::filesystem::path DefaultConfigPath(const std::filesystem::path& root, int l
   return InstallFile(root, language == 0 ? "\\configs\\francais.cfg" : "\\configs\\english.cfg");
 }
 
+void TakeExpertSettings(const Settings& settings, GameOptions& options) {
+  for (int seat = 2; seat <= 4; ++seat) {
+    options.Expert[seat] = (settings.ExpertSeats >> seat & 1) != 0;
+    if (options.Expert[seat]) options.ComputerLevelIndex[seat] = 0;
+  }
+  options.ExpertThinkMs = settings.ExpertThinkMs;
+}
+
+void KeepExpertChoice(const GameOptions& options, Settings& settings) {
+  settings.ExpertSeats = 0;
+  for (int seat = 2; seat <= 4; ++seat)
+    if (options.Expert[seat]) settings.ExpertSeats |= 1 << seat;
+}
+
 }  // namespace mobrix

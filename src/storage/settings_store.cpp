@@ -154,6 +154,8 @@ void SettingsStore::Read(Settings& settings) const {
   if (std::optional<int> zoom = ReadInt(*store_, "Zoom", 0, 300); zoom && (*zoom == 0 || *zoom >= 100))
     settings.Zoom = *zoom;
   if (std::optional<int> pause = ReadInt(*store_, "DemoPauseMs", 0, 60000)) settings.DemoPauseMs = *pause;
+  if (std::optional<int> seats = ReadInt(*store_, "ExpertSeats", 0, 28)) settings.ExpertSeats = *seats & 28;
+  if (std::optional<int> think = ReadInt(*store_, "ExpertThinkMs", 0, 60000)) settings.ExpertThinkMs = *think;
 }
 
 bool SettingsStore::Write(const Settings& settings) {
@@ -164,6 +166,8 @@ bool SettingsStore::Write(const Settings& settings) {
   PutValue(*store_, "language", static_cast<int>(settings.Language));
   PutValue(*store_, "Zoom", settings.Zoom);
   PutValue(*store_, "DemoPauseMs", settings.DemoPauseMs);
+  PutValue(*store_, "ExpertSeats", settings.ExpertSeats);
+  PutValue(*store_, "ExpertThinkMs", settings.ExpertThinkMs);
   return Sync();
 }
 

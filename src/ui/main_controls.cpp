@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "mobrix/engine/options.h"
+
 namespace mobrix::ui {
 
 namespace {
@@ -203,6 +205,10 @@ void BuildCommands(QWidget* form, MainControls& c) {
   for (char l = 'A'; l <= 'Z'; ++l) c.blankmenu->addAction(QString(QChar(l)))->setData(QChar(l));
   c.computermenu = new QMenu(form);
   c.computermenu->setObjectName(QStringLiteral("Computermenu"));
+  QAction* expert = c.computermenu->addAction(QStringLiteral("Expert"));
+  expert->setObjectName(QStringLiteral("expertlevel"));
+  expert->setCheckable(true);
+  expert->setData(kExpertLevelNumber);
   for (int level = 10; level >= 1; --level) {
     QAction* a = c.computermenu->addAction(QString::number(level));
     a->setCheckable(true);

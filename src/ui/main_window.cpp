@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "mobrix/ui/aid_commands.h"
+#include "mobrix/ui/analysis_panel.h"
 #include "mobrix/ui/captions.h"
 
 namespace mobrix::ui {
@@ -70,6 +71,8 @@ void MainWindow::BuildWindow() {
   BuildHiddenMenu(this, hidden_);
   viewMenu_ = new ViewMenu(*game_, form_);
   c_.gameMenu->insertMenu(c_.quit, viewMenu_);
+  analysis_ = new AnalysisPanel(*game_, this);
+  c_.gameMenu->insertAction(c_.quit, analysis_->OpenAction());
   addActions({viewMenu_->ZoomInAction(), viewMenu_->ZoomOutAction()});
   viewMenu_->zoomChosen = [this](int percent) {
     game_->settings.Zoom = percent;

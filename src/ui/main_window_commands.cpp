@@ -217,7 +217,7 @@ void MainWindow::SetDebugMode() {
 void MainWindow::LevelMenu(int seat, const QPoint& at) {
   const GameOptions& o = game_->options;
   if (o.TournamentNumber > 0 || o.OnlineGame || seat > game_->state.PlayerCount) return;
-  int level = 10 - o.ComputerLevelIndex[static_cast<std::size_t>(seat)];
+  int level = o.Expert[static_cast<std::size_t>(seat)] ? kExpertLevelNumber : 10 - o.ComputerLevelIndex[static_cast<std::size_t>(seat)];
   for (QAction* a : c_.computermenu->actions()) a->setChecked(a->data().toInt() == level);
   QAction* chosen = c_.computermenu->exec(at);
   if (!chosen) return;

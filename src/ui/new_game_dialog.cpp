@@ -82,6 +82,7 @@ void NewGameDialog::BuildComputers(QGridLayout* grid) {
     level_[i] = new QComboBox(this);
     level_[i]->setObjectName(QStringLiteral("level%1").arg(i));
     for (int l = 10; l >= 1; --l) level_[i]->addItem(QString::number(l));
+    level_[i]->addItem(T("expertlevel"));  // index 10, after level 1: the indexes above stay the level indexes
     strategy_[i] = Box(QStringLiteral("strategy%1").arg(i), this);
     grid->addWidget(computerLabel_[i], row, 0);
     grid->addWidget(computer_[i], row, 1);
@@ -90,7 +91,11 @@ void NewGameDialog::BuildComputers(QGridLayout* grid) {
     grid->addWidget(strategy_[i], row + 1, 1, 1, 3);
     const int seat = i + 1;
     connect(level_[i], &QComboBox::currentIndexChanged, this, [this, seat](int index) {
-      if (index >= 0) game_.options.ComputerLevelIndex[seat] = static_cast<std::uint8_t>(index);
+      if (index >= 0) {
+        game_.options.Expert[seat] = index == 10;
+        game_.options.ComputerLevelIndex[seat] = static_cast<std::uint8_t>(index == 10 ? 0 : index);
+        KeepExpertChoice(game_.options, game_.settings);
+      }
       UpdateStrategyBoxes();
     });
   }
@@ -190,7 +195,8 @@ void NewGameDialog::Fill() {
     suggestion_->setChecked(false);
     suggestion_->setEnabled(false);
   }
-  for (int i = 1; i <= 3; ++i) level_[i]->setCurrentIndex(std::min<int>(o.ComputerLevelIndex[i + 1], 9));
+  for (int i = 1; i <= 3; ++i)
+    level_[i]->setCurrentIndex(o.Expert[i + 1] ? 10 : std::min<int>(o.ComputerLevelIndex[i + 1], 9));
   // The computers of the last local game are ticked again.
   if (!hosted_) {
     computer_[2]->setChecked(game_.state.PlayerCount >= 3);

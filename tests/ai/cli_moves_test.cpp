@@ -159,5 +159,30 @@ TEST_F(MovesCommandTest, SelfPlayPlaysDuplicateRoundsToTheEnd) {
   EXPECT_EQ(Run("selfplay", "synthetic.mbd", "--games 1 --seats 3 --duplicate").exitCode, 2);
 }
 
+// The expert's commands: a table learned from a few games is read by the
+// analysis, which lists the moves by equity; a damaged table is named by
+// its line.
+TEST_F(MovesCommandTest, TrainLeavesWritesATableThatAnalyseReads) {
+  const std::string table = (dir_ / "w.leaves").string();
+  const Outcome train = Run("train-leaves", "words.mbd", "--games 3 --seed 5 --min-count 1 --out " + table);
+  ASSERT_EQ(train.exitCode, 0) << train.err;
+  EXPECT_EQ(test::ReadWholeFile(table).rfind("mobrix-leaves 1\ngames 3 seed 5\n", 0), 0u);
+
+  const Outcome a = Run("analyse", "words.mbd", Board() + " --rack SCAT --limit 2 --leaves " + table);
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  std::istringstream lines(a.out);
+  std::string header, first, second, extra;
+  std::getline(lines, header);
+  EXPECT_EQ(header, "#\tposition\tword\tscore\tleave\tequity");
+  EXPECT_TRUE(std::getline(lines, first) && std::getline(lines, second));
+  EXPECT_FALSE(std::getline(lines, extra)) << "--limit 2 listed more";
+  EXPECT_EQ(first.rfind("1\t", 0), 0u) << first;
+
+  std::ofstream(dir_ / "bad.leaves") << "mobrix-leaves 1\ngames 1 seed 1\nZA 1 1\nend 1\n";
+  const Outcome bad = Run("analyse", "words.mbd", Board() + " --rack SCAT --leaves " + (dir_ / "bad.leaves").string());
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("line 3: the tiles are not in order"), std::string::npos) << bad.err;
+}
+
 }  // namespace
 }  // namespace mobrix

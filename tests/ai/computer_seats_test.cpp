@@ -94,6 +94,25 @@ TEST_F(ComputerSeatsTest, ADemonstrationPlaysItselfToTheEnd) {
   EXPECT_GT(game->state.Seats[2].Score, game->state.Seats[4].Score);  // level 10 against level 1
 }
 
+// The expert thinks on the search thread while the window keeps painting,
+// and its seat and the settings say it is the expert.
+TEST_F(ComputerSeatsTest, AnExpertDemonstrationThinksOnTheSearchThreadAndPlaysToTheEnd) {
+  game->options.DemoMode = true;
+  Seats(3);
+  ASSERT_TRUE(game->SetComputerLevel(2, kExpertLevelNumber));
+  ASSERT_TRUE(game->SetComputerLevel(3, 10));
+  EXPECT_EQ(game->settings.ExpertSeats, 1 << 2);
+  game->options.ExpertThinkMs = 5;
+  int paints = 0;
+  seats->processEvents = [&] { ++paints; };
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(game->state.GameOver);
+  EXPECT_EQ(game->CheckTileConservation(), "");
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(game->SeatName(2), game->Text("ordi") + " 1 (" + game->Text("expertlevel") + ")");
+  EXPECT_EQ(game->options.ComputerLevelIndex[2], 0);  // a saved game keeps level 10 for it
+}
+
 TEST_F(ComputerSeatsTest, AnotherComputerDictionaryIsTakenUpByTheNextSearch) {
   Seats(2);
   ASSERT_TRUE(game->NewGame());

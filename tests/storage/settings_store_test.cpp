@@ -49,6 +49,8 @@ Settings Unusual() {
   s.ProxyUsername = "ann";
   s.ProxyPassword = "p=w;d";
   s.ProxyPort = 3128;
+  s.ExpertSeats = (1 << 2) | (1 << 4);
+  s.ExpertThinkMs = 750;
   return s;
 }
 
@@ -77,6 +79,8 @@ void ExpectSame(const Settings& a, const Settings& b) {
   EXPECT_EQ(a.ProxyUsername, b.ProxyUsername);
   EXPECT_EQ(a.ProxyPassword, b.ProxyPassword);
   EXPECT_EQ(a.ProxyPort, b.ProxyPort);
+  EXPECT_EQ(a.ExpertSeats, b.ExpertSeats);
+  EXPECT_EQ(a.ExpertThinkMs, b.ExpertThinkMs);
 }
 
 TEST_F(SettingsStoreTest, EveryFieldComesBack) {
@@ -113,6 +117,7 @@ TEST_F(SettingsStoreTest, UnreadableValuesGiveTheDefaults) {
       "Config=",            "Dictionary=",        "CasesGfx=",        "language=\"\"",
       "Effect=60",          "Effect=loud",        "ProxyPort=70000",  "ProxyPort=-1",
       "Remember=x",
+      "ExpertSeats=29",     "ExpertSeats=-1",     "ExpertThinkMs=60001",
   };
   for (const char* line : cases) {
     SCOPED_TRACE(line);

@@ -54,7 +54,8 @@ MovesOptions ParseMovesOptions(int argc, char** argv) {
   return o;
 }
 
-// "A".."Z" (or lowercase) and "?" or "*" for a blank, at most seven.
+}  // namespace
+
 std::string RackText(const std::string& rack) {
   if (rack.size() > 7) throw CommandError{"rack '" + rack + "' has more than 7 tiles"};
   std::string text;
@@ -91,8 +92,6 @@ std::pair<std::string, std::string> MainWord(const CandidateMove& m, const Board
   }
   return {position, word};
 }
-
-}  // namespace
 
 int RunMoves(int argc, char** argv) {
   try {

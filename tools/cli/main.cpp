@@ -5,6 +5,7 @@
 #include "ai_commands.h"
 #include "commands.h"
 #include "dict_commands.h"
+#include "leave_commands.h"
 #include "options.h"
 #include "storage_commands.h"
 
@@ -15,6 +16,8 @@ const Command kCommands[] = {
     {"moves", kMovesUsage, "List every move of a rack on a board, best first, and time the search.", RunMoves},
     {"search-form", kSearchFormUsage, "Store the computer's search form of a dictionary beside it.", RunSearchForm},
     {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
+    {"train-leaves", kTrainLeavesUsage, "Learn the values of the tiles kept after a move from self-play.", RunTrainLeaves},
+    {"analyse", kAnalyseUsage, "List the best moves of a rack by equity, with a simulation of the next turns.", RunAnalyse},
     {"gcg", kGcgUsage, "Write the game record of a saved game in the GCG format.", RunGcg},
     {"build-dict", kBuildDictUsage, "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", kLookupUsage, "Tell of each word whether it is a word, a prefix or neither.", RunLookup},

@@ -2,6 +2,7 @@
 // real engine, checking after every move that no tile is lost or made.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iomanip>
@@ -16,6 +17,7 @@
 #include "storage_commands.h"
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
+#include "mobrix/ai/leave_table.h"
 #include "mobrix/ai/lay_candidate.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
@@ -32,6 +34,8 @@ struct SelfPlayOptions {
   std::uint32_t seed = 1;
   std::vector<int> levels;  // per seat 1..seats
   std::string saveDir;      // each finished game is saved there when set
+  std::string leaves;       // the expert's leave values, when not the installed ones
+  int thinkMs = 0;          // the expert's simulation time per move
 };
 
 // Counts the time the computer seats spend on their turns, and checks the
@@ -59,7 +63,7 @@ class TimedSeats : public ComputerPlayer {
 };
 
 SelfPlayOptions ParseArgs(int argc, char** argv) {
-  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}, {"--duplicate", false}, {"--save-dir"}},
+  const Options args(argc, argv, {{"--dict"}, {"--config"}, {"--games"}, {"--seed"}, {"--seats"}, {"--levels"}, {"--duplicate", false}, {"--save-dir"}, {"--leaves"}, {"--think-ms"}},
                      kSelfPlayUsage);
   SelfPlayOptions o;
   o.dict = args.InputFile("--dict", "dictionary");
@@ -70,12 +74,15 @@ SelfPlayOptions ParseArgs(int argc, char** argv) {
   const std::string levels = args.Text("--levels");
   for (std::size_t from = 0; !levels.empty() && from <= levels.size();) {  // "10," has an empty second level
     const std::size_t comma = std::min(levels.find(',', from), levels.size());
-    o.levels.push_back(static_cast<int>(ParseNumber("--levels", levels.substr(from, comma - from), 1, 10)));
+    const std::string level = levels.substr(from, comma - from);
+    o.levels.push_back(level == "expert" ? kExpertLevelNumber : static_cast<int>(ParseNumber("--levels", level, 1, 10)));
     from = comma + 1;
   }
   o.levels.resize(static_cast<std::size_t>(o.seats), 10);
   o.duplicate = args.Has("--duplicate");
   o.saveDir = args.Text("--save-dir");
+  if (args.Has("--leaves")) o.leaves = args.InputFile("--leaves", "leave file");
+  o.thinkMs = static_cast<int>(args.Number("--think-ms", 0, 600000, 0));
   return o;
 }
 
@@ -89,7 +96,9 @@ class MessageView : public SilentView {
 // Seat 1 is played through the person's commands: tiles laid, Play, Pass.
 class PersonDriver {
  public:
-  PersonDriver(Game& game, int level) : game_(game), levelIndex_(10 - level) {}
+  PersonDriver(Game& game, int level, ComputerSeats& seats, int thinkMs)
+      : game_(game), levelIndex_(10 - std::min(level, 10)), expert_(level == kExpertLevelNumber), seats_(seats),
+        thinkMs_(thinkMs) {}
   Clock::duration searchTime{};
   long searches = 0;
 
@@ -101,9 +110,11 @@ class PersonDriver {
     }
     auto start = Clock::now();
     const auto& moves = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
-    searchTime += Clock::now() - start;
     ++searches;
-    int chosen = ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
+    int chosen = expert_ ? ExpertChoice(moves, rack)
+                         : ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters,
+                                      game_.random());
+    searchTime += Clock::now() - start;
     if (chosen >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(chosen)])) {
       std::uint16_t before = game_.state.MovesPlayed;
       game_.btnvaliderClick();
@@ -114,6 +125,11 @@ class PersonDriver {
   }
 
  private:
+  int ExpertChoice(const std::vector<CandidateMove>& moves, const std::string& rack) {
+    if (moves.empty()) return -1;  // the simulation searches with the seats' generator, not this one
+    return seats_.RankForExpert(moves, rack, thinkMs_).front().index;
+  }
+
   void Pass() {
     game_.btnpasserClick();
     if (game_.options.DuplicateMode) return;  // a duplicate pass is final at once
@@ -124,6 +140,9 @@ class PersonDriver {
 
   Game& game_;
   int levelIndex_;
+  bool expert_;
+  ComputerSeats& seats_;
+  int thinkMs_;
   MoveGenerator generator_;
   bool graphLoaded_ = false;
 };
@@ -139,6 +158,29 @@ bool EndRound(Game& game) {
   game.StartNextRound();
   return true;
 }
+
+// Seat 1 against seat 2: wins, ties and the mean spread with its 95 %
+// confidence interval (normal approximation).
+struct SpreadTally {
+  long games = 0, wins = 0, ties = 0;
+  double sum = 0, squares = 0;
+  void Add(int spread) {
+    ++games;
+    wins += spread > 0;
+    ties += spread == 0;
+    sum += spread;
+    squares += static_cast<double>(spread) * spread;
+  }
+  void Print(std::ostream& out) const {
+    if (games == 0) return;
+    const double mean = sum / games;
+    const double variance = games > 1 ? (squares - games * mean * mean) / (games - 1) : 0;
+    const double half = 1.96 * std::sqrt(std::max(variance, 0.0) / games);
+    out << std::fixed << std::setprecision(1) << "\nseat 1 against seat 2: " << wins << " wins, " << ties
+        << " ties, " << games - wins - ties << " losses in " << games << " games (" << 100.0 * wins / games
+        << " % wins); mean spread " << mean << " +- " << half << " (95 %)";
+  }
+};
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -171,13 +213,26 @@ int RunSelfPlay(int argc, char** argv) {
   game.settings.PlayerName = "Seat1";
   game.state.PlayerCount = o.seats;
   game.options.DuplicateMode = o.duplicate;
-  for (int s = 2; s <= o.seats; ++s) game.options.ComputerLevelIndex[s] = static_cast<std::uint8_t>(10 - o.levels[s - 1]);
+  for (int s = 2; s <= o.seats; ++s) {
+    game.options.Expert[s] = o.levels[s - 1] == kExpertLevelNumber;
+    game.options.ComputerLevelIndex[s] = static_cast<std::uint8_t>(10 - std::min(o.levels[s - 1], 10));
+  }
+  game.options.ExpertThinkMs = o.thinkMs;
   ComputerSeats seats(game);
+  if (!o.leaves.empty()) {
+    try {
+      seats.UseLeaves(LeaveTable(ReadLeaveRecords(o.leaves)));
+    } catch (const LeaveTableError& e) {
+      std::cerr << "selfplay: " << e.what() << "\n";
+      return 1;
+    }
+  }
   TimedSeats timed(seats, game);
   game.SetComputerPlayer(&timed);
-  PersonDriver person(game, o.levels[0]);
+  PersonDriver person(game, o.levels[0], seats, o.thinkMs);
 
   std::vector<double> totals(static_cast<std::size_t>(o.seats) + 1, 0.0);
+  SpreadTally spread;
   for (int g = 1; g <= o.games; ++g) {
     if (!game.NewGame()) {
       std::cerr << "selfplay: the rule set could not be read: " << view.last << "\n";
@@ -207,12 +262,14 @@ int RunSelfPlay(int argc, char** argv) {
       std::cout << " " << game.state.Seats[s].Score;
       totals[static_cast<std::size_t>(s)] += game.state.Seats[s].Score;
     }
+    spread.Add(game.state.Seats[1].Score - game.state.Seats[2].Score);
     std::cout << "  moves " << game.state.MovesPlayed;
     if (o.duplicate) std::cout << "  max " << game.round.MaxTotal();
     std::cout << "\n";
   }
   std::cout << "mean score:";
   for (int s = 1; s <= o.seats; ++s) std::cout << " " << std::fixed << std::setprecision(1) << totals[s] / o.games;
+  spread.Print(std::cout);
   long turns = timed.turns + person.searches;
   double ms = Ms(timed.total) + Ms(person.searchTime);
   std::cout << "\nmean search time per move: " << std::setprecision(3) << (turns ? ms / turns : 0.0) << " ms over "

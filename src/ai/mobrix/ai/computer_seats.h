@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "mobrix/ai/background_search.h"
+#include "mobrix/ai/equity.h"
+#include "mobrix/ai/leave_table.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
 
@@ -35,6 +37,17 @@ class ComputerSeats : public ComputerPlayer {
   // dictionary and shared read-only by every generator (the player aids'
   // too); empty when the game has none.
   std::shared_ptr<const SearchGraph> SharedGraph();
+  // The expert's order of the candidates of `rack` on the game's board,
+  // refined by simulation for `thinkMs` (on the search thread, the window
+  // painting meanwhile) when the bag is not empty. `candidates` come from
+  // the generator's search of that rack.
+  std::vector<RankedMove> RankForExpert(const std::vector<CandidateMove>& candidates, const std::string& rack,
+                                        int thinkMs);
+  // The leave values of the game's language, read once per language; all
+  // zero when its file is missing or damaged.
+  const LeaveTable& Leaves();
+  // Uses these leave values from now on, whatever the language.
+  void UseLeaves(LeaveTable table);
 
   // Called over and over while the player waits for the duplicate search,
   // so that the window keeps painting.
@@ -58,6 +71,9 @@ class ComputerSeats : public ComputerPlayer {
   // the form stored beside the dictionary file when it is sound, converted
   // otherwise); false when the game has none.
   bool Ready(MoveGenerator& generator, std::uint64_t& version);
+  void ExpertTurn(int seat);
+  // Runs `work` on the search thread and waits for it, the window painting.
+  void RunOnSearchThread(std::function<void()> work);
   std::filesystem::path SearchFormFile() const;
 
   Game& game_;
@@ -73,6 +89,9 @@ class ComputerSeats : public ComputerPlayer {
   BackgroundSearch thread_;
   bool pending_ = false;           // a finished round search not yet applied
   RoundSearch round_;
+  LeaveTable leaves_;
+  std::string leavesLanguage_;  // the language folder leaves_ was read for
+  bool leavesGiven_ = false;    // UseLeaves chose them
 };
 
 }  // namespace mobrix

@@ -125,10 +125,12 @@ class Game {
   void ClearGame();
   std::uint8_t TilesInRack() const;
   const std::string& SeatName(int seat) const { return state.Seats[seat].Name; }
-  // "ordi" + " n (" + level + "*" + ")" for the computer seats 2..4.
+  // "ordi" + " n (" + level + "*" + ")" for the computer seats 2..4; the
+  // expert's level shows as the text "expertlevel".
   std::string ComputerSeatName(int computerNumber, int seat) const;
-  // The level menu on the name of computer seat 2..4: level 1..10. Refused
-  // (false) in an online game or a numbered tournament.
+  // The level menu on the name of computer seat 2..4: level 1..10, or
+  // kExpertLevelNumber for the expert. Refused (false) in an online game or
+  // a numbered tournament.
   bool SetComputerLevel(int seat, int level);
   // Empty when every tile code is conserved across bag, racks and board;
   // otherwise what is wrong.

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "mobrix/engine/options.h"
+
 namespace mobrix {
 
 struct Settings {
@@ -51,7 +53,16 @@ struct Settings {
   bool ScoresInListOnly = false;
   // Pause before each move of a demonstration, so that it can be followed.
   int DemoPauseMs = 1500;
+  // The computer seats (bits 2..4) the expert plays, and how long it may
+  // think over a move.
+  int ExpertSeats = 0;
+  int ExpertThinkMs = 2000;
 };
+
+// The expert's seats and thinking time from the settings into the game's
+// choices, and back when the player changes them.
+void TakeExpertSettings(const Settings& settings, GameOptions& options);
+void KeepExpertChoice(const GameOptions& options, Settings& settings);
 
 // A text naming a path outside the installation folder ("..\..\x").
 class InstallPathError : public std::runtime_error {

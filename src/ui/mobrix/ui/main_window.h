@@ -151,6 +151,7 @@ class MainWindow : public QMainWindow, public GameView {
   QWidget* form_ = nullptr;  // the playing surface, shown through zoomView_
   ZoomView* zoomView_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
+  class AnalysisPanel* analysis_ = nullptr;
   HelpOpener* help_ = nullptr;
   MainControls c_;
   HiddenMenu hidden_;

@@ -1,0 +1,17 @@
+// The expert's commands of mobrix-cli: learning the leave values and the
+// analysis of a position.
+#pragma once
+
+namespace mobrix::cli {
+
+inline constexpr const char kTrainLeavesUsage[] =
+    "train-leaves --dict FILE.mbd --config FILE.cfg --games N --out FILE [--seed S] [--policy LEAVES] "
+    "[--min-count K]";
+inline constexpr const char kAnalyseUsage[] =
+    "analyse --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--leaves FILE] [--limit K] "
+    "[--sim-seconds S] [--bag N] [--seed S]";
+
+int RunTrainLeaves(int argc, char** argv);
+int RunAnalyse(int argc, char** argv);
+
+}  // namespace mobrix::cli
