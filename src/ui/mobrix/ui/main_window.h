@@ -15,6 +15,7 @@
 #include "mobrix/ui/main_controls.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/saved_games.h"
+#include "mobrix/ui/score_publishing.h"
 #include "mobrix/ui/sound_player.h"
 #include "mobrix/ui/view_menu.h"
 #include "mobrix/ui/zoom_view.h"
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow, public GameView {
   QRect OnWindow(const QWidget* control) const;
   ViewMenu* View() const { return viewMenu_; }
   HelpOpener& Help() { return *help_; }
+  ScorePublishing& Publishing() { return *publishing_; }
   // Re-reads the pictures and tile looks (after the looks changed).
   void ApplyLooks();
   // The help page of the current language, in the installation folder.
@@ -132,6 +134,7 @@ class MainWindow : public QMainWindow, public GameView {
   MessageBoxes boxes_;
   SoundPlayer* sounds_ = nullptr;
   SavedGamesCommands* savedGames_ = nullptr;
+  ScorePublishing* publishing_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   QTimer* demoTimer_ = nullptr;
   std::function<void()> demoTurn_;  // waiting for demoTimer_
