@@ -76,9 +76,12 @@ ScoreService::Answer ScoreService::AddScore(const QHttpServerRequest& request) {
   if (!parsed || !IsKnownMode(parsed->Mode) || parsed->Players < 1 || parsed->Players > 4)
     return {"Not a score request\n", kText, Status::BadRequest};
   const QString name = QString::fromLatin1(parsed->Username);
+  // An unknown name costs the same work as a wrong password, so that the
+  // time of the answer does not tell which names exist.
+  static const QString kNoAccount = HashPassword("no account");
   const std::optional<QString> hash = store_.PasswordHash(name);
-  if (!hash || !VerifyPassword(QByteArray::fromStdString(parsed->Password), *hash))
-    return {kRefusedAccount, kText, Status::Ok};
+  const bool matches = VerifyPassword(QByteArray::fromStdString(parsed->Password), hash.value_or(kNoAccount));
+  if (!hash || !matches) return {kRefusedAccount, kText, Status::Ok};
   switch (store_.RecordScore(name, *parsed, NowSeconds())) {
     case ScoreStore::Outcome::Done:
       return {kScoreRecorded, kText};
