@@ -13,6 +13,8 @@ APT_PACKAGES=(
   clang libclang-rt-dev
   xvfb xauth
   fonts-dejavu-core fonts-urw-base35
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql libssl-dev postgresql
+  qt6-webengine-dev
 )
 
 missing=()

@@ -38,6 +38,7 @@ GameOverDialog::GameOverDialog(const GameOverInfo& info, const QString& publishC
   auto* row = new QHBoxLayout;
   auto* publish = new SpeedButton(QStringLiteral("publishbtn"), publishCaption, this);
   publish->setEnabled(false);
+  publish_ = publish;
   auto* ok = new SpeedButton(QStringLiteral("okbtn"), QStringLiteral("OK"), this);
   for (SpeedButton* b : {publish, ok}) b->setFixedSize(110, 24);
   row->addStretch();

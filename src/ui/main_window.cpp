@@ -82,6 +82,7 @@ void MainWindow::BuildWindow() {
   // The menus are windows of their own, outside the enlarged surface.
   for (QMenu* menu : form_->findChildren<QMenu*>()) menu->setWindowFlag(Qt::BypassGraphicsProxyWidget);
   help_ = new HelpOpener(this);
+  publishing_ = new ScorePublishing(*game_, UserSettingsStore(), this);
   zoomView_->factorChanged = [this](qreal) { ScaleMenus(); };
   c_.plateau->SetSquareTip([this](int column, int row) { return SquareTip(column, row); });
   clockTimer_ = new QTimer(this);
@@ -229,7 +230,7 @@ void MainWindow::Changed(unsigned parts) {
 
 void MainWindow::ShowGameOver(const GameOverInfo& info) {
   GameOverDialog dialog(info, T("publishbtn"), this);
-  dialog.findChild<QWidget*>(QStringLiteral("publishbtn"))->setToolTip(T("notavailable"));
+  publishing_->Offer(dialog, this, SecondaryColours());
   ApplyWindowColours(&dialog, SecondaryColours());
   dialog.SetBackground(background_, size());
   dialog.adjustSize();

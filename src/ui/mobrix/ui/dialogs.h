@@ -15,11 +15,16 @@ class QTableWidget;
 
 namespace mobrix::ui {
 
-// "frmgameover": who won. Publishing a score comes with the score service.
+// "frmgameover": who won, and the button that publishes the score (it
+// starts disabled).
 class GameOverDialog : public BackgroundDialog {
   Q_OBJECT
  public:
   GameOverDialog(const GameOverInfo& info, const QString& publishCaption, QWidget* parent = nullptr);
+  QToolButton* PublishButton() const { return publish_; }
+
+ private:
+  QToolButton* publish_;
 };
 
 // The name of a square kind as a player knows it ("Double letter",

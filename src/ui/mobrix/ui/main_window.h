@@ -18,6 +18,7 @@
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/preferences_dialog.h"
 #include "mobrix/ui/saved_games.h"
+#include "mobrix/ui/score_publishing.h"
 #include "mobrix/ui/sound_player.h"
 #include "mobrix/ui/view_menu.h"
 #include "mobrix/ui/zoom_view.h"
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow, public GameView {
   QRect OnWindow(const QWidget* control) const;
   ViewMenu* View() const { return viewMenu_; }
   HelpOpener& Help() { return *help_; }
+  ScorePublishing& Publishing() { return *publishing_; }
   // Re-reads the pictures and tile looks (after the looks changed).
   void ApplyLooks();
   // The help page of the current language, in the installation folder.
@@ -161,6 +163,7 @@ class MainWindow : public QMainWindow, public GameView {
   ChatPanel* chat_ = nullptr;
   NetworkCommands* network_ = nullptr;
   bool networkAvailable_ = false;
+  ScorePublishing* publishing_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   QTimer* demoTimer_ = nullptr;
   std::function<void()> demoTurn_;  // waiting for demoTimer_
