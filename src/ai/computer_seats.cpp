@@ -91,13 +91,7 @@ void ComputerSeats::UseLeaves(LeaveTable table) {
 
 void ComputerSeats::RunOnSearchThread(std::function<void()> work) {
   JoinRoundSearch();  // a duplicate round's result stays pending
-  finished_ = false;
-  thread_ = std::thread([this, work = std::move(work)] {
-    work();
-    std::lock_guard<std::mutex> lock(mutex_);
-    finished_ = true;
-    done_.notify_all();
-  });
+  thread_.Start(std::move(work));
   JoinRoundSearch();
 }
 
