@@ -16,7 +16,7 @@
 #include "storage_commands.h"
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
-#include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/seat_player.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
 
@@ -86,48 +86,6 @@ class MessageView : public SilentView {
   std::string last;
 };
 
-// Seat 1 is played through the person's commands: tiles laid, Play, Pass.
-class PersonDriver {
- public:
-  PersonDriver(Game& game, int level) : game_(game), levelIndex_(10 - level) {}
-  Clock::duration searchTime{};
-  long searches = 0;
-
-  void PlayTurn() {
-    std::string rack = LocalRackText(game_);
-    if (!graphLoaded_) {  // once, and not counted as search time
-      generator_.UseDictionary(*game_.computerDictionary);
-      graphLoaded_ = true;
-    }
-    auto start = Clock::now();
-    const auto& moves = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
-    searchTime += Clock::now() - start;
-    ++searches;
-    int chosen = ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
-    if (chosen >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(chosen)])) {
-      std::uint16_t before = game_.state.MovesPlayed;
-      game_.btnvaliderClick();
-      if (game_.state.MovesPlayed != before || game_.state.GameOver) return;
-    }
-    game_.btnannulerClick();
-    Pass();
-  }
-
- private:
-  void Pass() {
-    game_.btnpasserClick();
-    if (game_.options.DuplicateMode) return;  // a duplicate pass is final at once
-    if (game_.BagLeft() >= 7)
-      for (int t = 1; t <= 7; ++t) game_.lettre1Click(t);
-    game_.btnpasserClick();
-  }
-
-  Game& game_;
-  int levelIndex_;
-  MoveGenerator generator_;
-  bool graphLoaded_ = false;
-};
-
 // A duplicate round ends with its table, or with the game; the table's
 // button starts the next round.
 bool EndRound(Game& game) {
@@ -175,7 +133,7 @@ int RunSelfPlay(int argc, char** argv) {
   ComputerSeats seats(game);
   TimedSeats timed(seats, game);
   game.SetComputerPlayer(&timed);
-  PersonDriver person(game, o.levels[0]);
+  SeatPlayer person(game, o.levels[0]);
 
   std::vector<double> totals(static_cast<std::size_t>(o.seats) + 1, 0.0);
   for (int g = 1; g <= o.games; ++g) {
