@@ -5,6 +5,7 @@
 #include "ai_commands.h"
 #include "commands.h"
 #include "dict_commands.h"
+#include "net_commands.h"
 #include "options.h"
 #include "storage_commands.h"
 
@@ -15,6 +16,8 @@ const Command kCommands[] = {
     {"moves", kMovesUsage, "List every move of a rack on a board, best first, and time the search.", RunMoves},
     {"search-form", kSearchFormUsage, "Store the computer's search form of a dictionary beside it.", RunSearchForm},
     {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
+    {"host", kHostUsage, "Host a network game; seat 1 is played by the computer, the game starts when the seats are filled.", RunHost},
+    {"join", kJoinUsage, "Join a network game as a computer player.", RunJoin},
     {"gcg", kGcgUsage, "Write the game record of a saved game in the GCG format.", RunGcg},
     {"build-dict", kBuildDictUsage, "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", kLookupUsage, "Tell of each word whether it is a word, a prefix or neither.", RunLookup},
