@@ -1,6 +1,7 @@
 // Whole network games between a host and clients in one process, over real
 // loopback sockets, each table with its own game.
 #include <QTcpSocket>
+#include <algorithm>
 #include <deque>
 
 #include "table_fixture.h"
@@ -156,6 +157,64 @@ TEST_F(NetGameTest, AClientThatLeavesMidGamePassesItsTurnsAndTheGameEnds) {
   EXPECT_GE(Count(GameAt(0).state.MoveList, "Ann" + GameAt(0).Text("passturn")), 1);
   for (int seat = 1; seat <= 3; ++seat)
     EXPECT_EQ(GameAt(2).state.Seats[seat].Score, GameAt(0).state.Seats[seat].Score) << "seat " << seat;
+}
+
+TEST_F(NetGameTest, TypedLinesSoundsAndBeepsReachEveryTable) {
+  Host();
+  Join("Ann");
+  Join("Bob");
+  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2 && GameAt(1).SeatName(3) == "Bob"; }));
+  std::vector<std::vector<std::string>> sounds(3);
+  std::vector<int> beeps(3, 0);
+  std::vector<net::NetTable*> ends = {host.get(), clients[0].get(), clients[1].get()};
+  for (std::size_t t = 0; t < 3; ++t) {
+    QObject::connect(ends[t], &net::NetTable::soundRequested,
+                     [&, t](const QString& name) { sounds[t].push_back(name.toStdString()); });
+    QObject::connect(ends[t], &net::NetTable::beep, [&, t] { ++beeps[t]; });
+  }
+  host->SendTypedLine("/s applause");
+  clients[0]->SendTypedLine("/S cheer");
+  clients[1]->SendBeep();
+  clients[1]->SendTypedLine("/kick ann");
+  ASSERT_TRUE(RunUntil([&] {
+    return sounds[1].size() == 2 && sounds[2].size() == 1 && At(2).Heard("/S cheer") && beeps[2] == 1 &&
+           beeps[0] == 1 && beeps[1] == 1;
+  }));
+  EXPECT_EQ(sounds[0], std::vector<std::string>{"applause"});
+  std::sort(sounds[1].begin(), sounds[1].end());
+  EXPECT_EQ(sounds[1], (std::vector<std::string>{"applause", "cheer"})) << "\"/S\" plays here only";
+  EXPECT_TRUE(At(0).Heard("/S cheer")) << "elsewhere it is a chat line";
+  EXPECT_FALSE(At(0).Heard("kick")) << "a client's kick line is neither done nor sent";
+  EXPECT_EQ(host->ClientCount(), 2);
+  const auto kick = net::NetTable::ReadTypedLine("/KICK Bob");
+  EXPECT_EQ(kick.kind, net::NetTable::TypedLine::Kick);
+  EXPECT_EQ(kick.value, "bob");
+}
+
+// A turn clock that runs out on a client: every table lists it and the turn
+// goes on; the game is then played to its end.
+TEST_F(NetGameTest, ATurnClockRunsOutOnAClient) {
+  Host();
+  GameAt(0).options.ClockOn = true;
+  GameAt(0).options.ClockTimeMs = 60000;
+  Join("Ann");
+  Join("Bob");
+  TestSeat hostSeat(*host), annSeat(*clients[0]), bobSeat(*clients[1]);
+  // The window's one-second timer, sixty times over.
+  annSeat.script = {[](Game& g) {
+    for (int i = 0; i < 61 && g.state.TimerOn; ++i) g.ClockTick();
+  }};
+  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2; }));
+  ASSERT_TRUE(host->StartGame());
+  ASSERT_TRUE(RunUntil([&] { return At(0).ended && At(1).ended && At(2).ended; }, 180000));
+  const Game& hostGame = GameAt(0);
+  for (std::size_t t = 0; t < 3; ++t) {
+    const Game& g = GameAt(t);
+    EXPECT_TRUE(g.options.ClockOn) << "table " << t;
+    EXPECT_EQ(Count(g.state.MoveList, "Ann" + g.Text("toomuchtime")), 1) << "table " << t;
+    EXPECT_EQ(g.board, hostGame.board) << "table " << t;
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(g.state.Seats[seat].Score, hostGame.state.Seats[seat].Score);
+  }
 }
 
 // Bytes no table would send end that connection alone, with a chat line saying why.

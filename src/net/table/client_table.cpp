@@ -246,6 +246,8 @@ void ClientTable::ClockSetting(std::int32_t ms) {
       s.ClockLabel[seat] = Game::TimeText(o.ClockTimeMs);
     }
   s.MoveList.clear();
+  // The seat that plays first may be this one: its clock starts now.
+  if (o.ClockOn && !o.DuplicateMode && LocalTurn()) game_.StartTurnClock();
   game_.view().Changed(kViewAll);
   emit gameStarted();
   NoteTurn();

@@ -169,7 +169,7 @@ bool HostTable::StartGame() {
     return false;
   }
   emit gameStarted();
-  NoteTurnOrAbsence();
+  NoteTurn();
   return true;
 }
 
@@ -217,7 +217,7 @@ void HostTable::SendMove() {
     SettleAbsentSeats();
     return;
   }
-  NoteTurnOrAbsence();
+  NoteTurn();
 }
 
 void HostTable::SendPass() {
@@ -228,7 +228,7 @@ void HostTable::SendPass() {
   // The engine lists the pass and hands the turn on after this call.
   QTimer::singleShot(0, this, [this] {
     if (game_.state.PassCount >= 2 * game_.state.PlayerCount) EndByPasses();
-    else NoteTurnOrAbsence();
+    else NoteTurn();
   });
 }
 
@@ -274,7 +274,7 @@ void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
     SendToAll(message, client.link);
     if (timeOut) {
       game_.NextSeat();
-      return NoteTurnOrAbsence();
+      return NoteTurn();
     }
     TakePass(client);
   } else if (const auto* exchange = std::get_if<msg::Exchange>(&message)) {
@@ -328,7 +328,7 @@ void HostTable::TakeMove(Client& client, const msg::Move& move) {
   game_.view().Changed(kViewScores | kViewBag);
   if (s.GameOver) return;  // the mover's "\O" follows
   game_.NextSeat();
-  NoteTurnOrAbsence();
+  NoteTurn();
 }
 
 void HostTable::TakePass(Client& client) {
@@ -336,7 +336,7 @@ void HostTable::TakePass(Client& client) {
   ApplyPass();
   if (game_.state.PassCount >= 2 * game_.state.PlayerCount) return EndByPasses();
   game_.NextSeatAfterPass();
-  NoteTurnOrAbsence();
+  NoteTurn();
 }
 
 void HostTable::TakeExchange(Client& client, const msg::Exchange& exchange) {
@@ -449,10 +449,10 @@ void HostTable::Gone(Connection& link) {
   game_.view().Changed(kViewScores);
   emit playersChanged();
   if (settling_) return SettleAbsentSeats();
-  NoteTurnOrAbsence();
+  NoteTurn();
 }
 
-void HostTable::NoteTurnOrAbsence() {
+void HostTable::NoteTurn() {
   QTimer::singleShot(0, this, [this] {
     const GameState& s = game_.state;
     if (!inProgress_ || !s.GameRunning || s.GameOver || settling_) return;
@@ -466,7 +466,7 @@ void HostTable::PassForAbsentSeat() {
   ApplyPass();
   if (game_.state.PassCount >= 2 * game_.state.PlayerCount) return EndByPasses();
   game_.NextSeatAfterPass();
-  NoteTurnOrAbsence();
+  NoteTurn();
 }
 
 // --- chat and moderation ---

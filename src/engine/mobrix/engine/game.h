@@ -172,7 +172,7 @@ class Game {
   // duplicate game) is announced with the turn marker already on it.
   void AnnounceFirstSeat();
 
-  // Seams filled by the duplicate, network and challenge Parts.
+  // What the challenge files and the network table are told.
   void SaveChallengeFile() {
     if (challengeWriter_) challengeWriter_->WriteChallengeFile(*this);
   }

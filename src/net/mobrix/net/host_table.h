@@ -51,6 +51,8 @@ class HostTable : public NetTable {
 
  protected:
   void SendOut(const Message& message) override { SendToAll(message, nullptr); }
+  // A seat whose player has left passes instead.
+  void NoteTurn() override;
 
  private:
   struct Client {
@@ -84,7 +86,6 @@ class HostTable : public NetTable {
   Client* SeatClient(int seat);
   bool SeatPresent(int seat) const;
   int SpectatorCount() const;
-  void NoteTurnOrAbsence();
 
   QTcpServer server_;
   std::string password_;

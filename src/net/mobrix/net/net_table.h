@@ -78,7 +78,7 @@ class NetTable : public QObject, public NetworkLink {
   virtual void SendOut(const Message& message) = 0;
   // Tells the listeners once the current message has been handled whether
   // the local seat has the turn.
-  void NoteTurn();
+  virtual void NoteTurn();
   void ShowChat(const std::string& line);
   GameFacts Facts() const;
 
