@@ -217,6 +217,32 @@ TEST_F(NetGameTest, ATurnClockRunsOutOnAClient) {
   }
 }
 
+// A real tile laid on the blank of its letter takes the blank's place on
+// every table; a swap where no such blank lies ends that connection.
+TEST_F(NetGameTest, AJokerExchangeReachesTheHost) {
+  Host();
+  GameAt(0).options.JokerExchangeRule = true;
+  Join("Ann");
+  TestSeat hostSeat(*host), annSeat(*clients[0]);
+  hostSeat.held = annSeat.held = true;
+  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 1; }));
+  ASSERT_TRUE(host->StartGame());
+  ASSERT_TRUE(RunUntil([&] { return annSeat.Waiting(); }));
+  for (std::size_t t = 0; t < 2; ++t) GameAt(t).board.At(8, 8) = BoardCell{1, Plain, 'e', 0, 1};
+  Game& ann = GameAt(1);
+  ann.tiles[1].Code = 4;  // E
+  ann.tiles[1].Value = ann.rules.LetterValue[4];
+  ASSERT_TRUE(ann.JokerExchange(1, 8, 8));
+  EXPECT_TRUE(ann.tiles[1].IsBlank());
+  ASSERT_TRUE(RunUntil([&] { return GameAt(0).board.At(8, 8).Value != 0; }));
+  EXPECT_EQ(GameAt(0).board.At(8, 8).Value, GameAt(0).rules.LetterValue[4]);
+  EXPECT_EQ(Count(GameAt(0).state.MoveList, "Ann" + GameAt(0).Text("pickedjoker") + "H8"), 1);
+  ann.board.At(9, 9) = BoardCell{1, Plain, 'e', 1, 1};  // on Ann's board only, and no blank
+  clients[0]->SendJokerExchange(9, 9, 1);
+  ASSERT_TRUE(RunUntil([&] { return At(1).lost; }));
+  EXPECT_TRUE(At(0).Heard("blank"));
+}
+
 // Bytes no table would send end that connection alone, with a chat line saying why.
 TEST_F(NetGameTest, ABrokenStreamEndsOnlyItsConnection) {
   Host();

@@ -48,7 +48,7 @@ int RunHost(int argc, char** argv) {
                      kHostUsage);
   const fs::path dict = fs::absolute(args.InputFile("--dict", "dictionary"));
   const fs::path config = fs::absolute(args.InputFile("--config", "configuration file"));
-  const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, 8088));
+  const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, net::kDefaultPort));
   const int seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
   const int clockMinutes = static_cast<int>(args.Number("--clock", 0, 600, 0));
   const int level = static_cast<int>(args.Number("--level", 1, 10, 10));
@@ -101,7 +101,7 @@ int RunJoin(int argc, char** argv) {
                      {{"--host"}, {"--port"}, {"--name"}, {"--level"}, {"--password"}, {"--share"}, {"--seed"}},
                      kJoinUsage);
   const std::string host = args.Required("--host");
-  const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, 8088));
+  const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, net::kDefaultPort));
   const std::string name = args.Required("--name");
   const int level = static_cast<int>(args.Number("--level", 1, 10, 10));
 

@@ -353,8 +353,13 @@ void HostTable::TakeOut(Client& client, const msg::Out& out) {
   GameState& s = game_.state;
   if (out.Seat != client.seat || !s.GameOver || settling_ || !inProgress_)
     return Drop(*client.link, "an end of game that did not happen");
-  outSeat_ = out.Seat;
-  SendToAll(out, client.link);
+  SettleWentOut(out.Seat, client.link);
+}
+
+// The seat went out: the others report their racks, the host's own first.
+void HostTable::SettleWentOut(int seat, const Connection* skip) {
+  outSeat_ = seat;
+  SendToAll(msg::Out{static_cast<std::uint8_t>(seat)}, skip);
   game_.AppendMoveList(game_.Text("endgame"));
   settled_[outSeat_] = true;
   settling_ = true;
@@ -449,6 +454,8 @@ void HostTable::Gone(Connection& link) {
   game_.view().Changed(kViewScores);
   emit playersChanged();
   if (settling_) return SettleAbsentSeats();
+  // A player whose last move ended the game and who left before saying so.
+  if (game_.state.GameOver) return SettleWentOut(gone.seat, nullptr);
   NoteTurn();
 }
 

@@ -77,6 +77,7 @@ class HostTable : public NetTable {
   // The seat whose player has left passes when its turn comes.
   void PassForAbsentSeat();
   void AfterTurnChange();
+  void SettleWentOut(int seat, const Connection* skip);
   void EndByPasses();
   void SettleAbsentSeats();
   void Settle(int seat, std::int32_t points);

@@ -16,6 +16,9 @@
 
 namespace mobrix::net {
 
+// The port a host listens on and a client connects to unless told otherwise.
+constexpr std::uint16_t kDefaultPort = 8088;
+
 // Chat colours of seats 1..4 (blue, green, purple, teal) as 0xRRGGBB; index
 // 0 is any other sender (black).
 constexpr std::array<std::uint32_t, 5> kSeatColours = {0x000000, 0x0000FF, 0x008000, 0x800080, 0x008080};
