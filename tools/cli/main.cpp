@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "dict_commands.h"
 #include "leave_commands.h"
+#include "net_commands.h"
 #include "options.h"
 #include "storage_commands.h"
 
@@ -18,6 +19,8 @@ const Command kCommands[] = {
     {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
     {"train-leaves", kTrainLeavesUsage, "Learn the values of the tiles kept after a move from self-play.", RunTrainLeaves},
     {"analyse", kAnalyseUsage, "List the best moves of a rack by equity, with a simulation of the next turns.", RunAnalyse},
+    {"host", kHostUsage, "Host a network game; seat 1 is played by the computer, the game starts when the seats are filled.", RunHost},
+    {"join", kJoinUsage, "Join a network game as a computer player.", RunJoin},
     {"gcg", kGcgUsage, "Write the game record of a saved game in the GCG format.", RunGcg},
     {"build-dict", kBuildDictUsage, "Build a dictionary file from a list of lowercase words.", RunBuildDict},
     {"lookup", kLookupUsage, "Tell of each word whether it is a word, a prefix or neither.", RunLookup},

@@ -18,7 +18,7 @@
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/leave_table.h"
-#include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/seat_player.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
 
@@ -91,60 +91,6 @@ class MessageView : public SilentView {
  public:
   void ShowMessage(const std::string& text) override { last = text; }
   std::string last;
-};
-
-// Seat 1 is played through the person's commands: tiles laid, Play, Pass.
-class PersonDriver {
- public:
-  PersonDriver(Game& game, int level, ComputerSeats& seats, int thinkMs)
-      : game_(game), levelIndex_(10 - std::min(level, 10)), expert_(level == kExpertLevelNumber), seats_(seats),
-        thinkMs_(thinkMs) {}
-  Clock::duration searchTime{};
-  long searches = 0;
-
-  void PlayTurn() {
-    std::string rack = LocalRackText(game_);
-    if (!graphLoaded_) {  // once, and not counted as search time
-      generator_.UseDictionary(*game_.computerDictionary);
-      graphLoaded_ = true;
-    }
-    auto start = Clock::now();
-    const auto& moves = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
-    ++searches;
-    int chosen = expert_ ? ExpertChoice(moves, rack)
-                         : ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters,
-                                      game_.random());
-    searchTime += Clock::now() - start;
-    if (chosen >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(chosen)])) {
-      std::uint16_t before = game_.state.MovesPlayed;
-      game_.btnvaliderClick();
-      if (game_.state.MovesPlayed != before || game_.state.GameOver) return;
-    }
-    game_.btnannulerClick();
-    Pass();
-  }
-
- private:
-  int ExpertChoice(const std::vector<CandidateMove>& moves, const std::string& rack) {
-    if (moves.empty()) return -1;  // the simulation searches with the seats' generator, not this one
-    return seats_.RankForExpert(moves, rack, thinkMs_).front().index;
-  }
-
-  void Pass() {
-    game_.btnpasserClick();
-    if (game_.options.DuplicateMode) return;  // a duplicate pass is final at once
-    if (game_.BagLeft() >= 7)
-      for (int t = 1; t <= 7; ++t) game_.lettre1Click(t);
-    game_.btnpasserClick();
-  }
-
-  Game& game_;
-  int levelIndex_;
-  bool expert_;
-  ComputerSeats& seats_;
-  int thinkMs_;
-  MoveGenerator generator_;
-  bool graphLoaded_ = false;
 };
 
 // A duplicate round ends with its table, or with the game; the table's
@@ -229,7 +175,8 @@ int RunSelfPlay(int argc, char** argv) {
   }
   TimedSeats timed(seats, game);
   game.SetComputerPlayer(&timed);
-  PersonDriver person(game, o.levels[0], seats, o.thinkMs);
+  SeatPlayer person(game, o.levels[0]);
+  if (o.levels[0] == kExpertLevelNumber) person.UseExpert(seats, o.thinkMs);
 
   std::vector<double> totals(static_cast<std::size_t>(o.seats) + 1, 0.0);
   SpreadTally spread;

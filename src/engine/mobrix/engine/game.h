@@ -12,6 +12,7 @@
 #include "mobrix/engine/board.h"
 #include "mobrix/engine/candidate.h"
 #include "mobrix/engine/duplicate_round.h"
+#include "mobrix/engine/network_link.h"
 #include "mobrix/engine/options.h"
 #include "mobrix/engine/rules.h"
 #include "mobrix/engine/services.h"
@@ -89,6 +90,9 @@ class Game {
 
   void SetComputerPlayer(ComputerPlayer* player) { computer_ = player; }
   void SetChallengeWriter(ChallengeWriter* writer) { challengeWriter_ = writer; }
+  // The network table of an online game; nullptr goes back to the local game.
+  void SetNetworkLink(NetworkLink* link) { link_ = link ? link : &localLink_; }
+  NetworkLink& network() { return *link_; }
   GameView& view() { return *view_; }
   void SetView(GameView& view) { view_ = &view; }
   RandomSource& random() { return random_; }
@@ -154,9 +158,9 @@ class Game {
   void ResetSeatClocks();
   void StoreLocalRemainingTime();
   int SeatAfter(int seat, int wrapTo) const;
-  void SendClock() {}
-  void SendTimeOut() {}
-  void LiveClockReport() {}
+  void SendClock() { link_->SendClock(); }
+  void SendTimeOut() { link_->SendTimeOut(); }
+  void LiveClockReport() { link_->LiveClockReport(); }
   void DuplicateTimeOut();
   void DuplicatePass();
   void LayDuplicateComputerMove();
@@ -174,17 +178,17 @@ class Game {
   // duplicate game) is announced with the turn marker already on it.
   void AnnounceFirstSeat();
 
-  // Seams filled by the duplicate, network and challenge Parts.
+  // What the challenge files and the network table are told.
   void SaveChallengeFile() {
     if (challengeWriter_) challengeWriter_->WriteChallengeFile(*this);
   }
-  void SendGameToClients() {}
-  void LiveClockHandOver() {}
-  void RecordRackPlacement() {}
-  void SendMove() {}
-  void SendExchange(int, int) {}
-  void SendPass() {}
-  void SendJokerExchange(int, int, int) {}
+  void SendGameToClients() { link_->SendGameToClients(); }
+  void LiveClockHandOver() { link_->LiveClockHandOver(); }
+  void RecordRackPlacement() { link_->RecordRackPlacement(); }
+  void SendMove() { link_->SendMove(); }
+  void SendExchange(int entry, int code) { link_->SendExchange(entry, code); }
+  void SendPass() { link_->SendPass(); }
+  void SendJokerExchange(int column, int row, int tile) { link_->SendJokerExchange(column, row, tile); }
   // The host of an online duplicate game keeps the scores in its round procedure.
   bool IsOnlineDuplicateHost() const { return options.OnlineGame && options.DuplicateMode && state.LocalSeat == 1; }
 
@@ -315,6 +319,8 @@ class Game {
   TimeSource& time_;
   ComputerPlayer* computer_ = nullptr;
   ChallengeWriter* challengeWriter_ = nullptr;
+  LocalLink localLink_;
+  NetworkLink* link_ = &localLink_;
   std::int32_t seat1ScoreBefore_ = 0;
 };
 

@@ -1,0 +1,62 @@
+// A client of a network game: one connection to the host, whose messages
+// are applied to the local game in arrival order; the local seat's moves,
+// passes and exchanges go to the host through the game's network link.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "mobrix/net/net_table.h"
+
+namespace mobrix::net {
+
+class ClientTable : public NetTable {
+  Q_OBJECT
+ public:
+  explicit ClientTable(Game& game, QObject* parent = nullptr);
+  ~ClientTable() override;
+
+  // Connects and says hello with the name and the password (sent in lower
+  // case). The outcome arrives as signals: joined, or connectionLost.
+  void Connect(const QString& host, quint16 port, const std::string& name, const std::string& password);
+  void Disconnect();
+  bool Connected() const { return link_ && link_->Open(); }
+
+  void SendChat(const std::string& text) override;
+  void SendBeep() override;
+  void SendSound(const std::string& name) override;
+
+  // NetworkLink
+  void SendGameToClients() override {}
+  void SendMove() override;
+  void SendPass() override;
+
+ signals:
+  // The host gave this table a seat (or a spectator's place).
+  void joined(int seat);
+  // "gamefull" or "badpassword": the host refused and closes the link.
+  void refused(const QString& textId);
+
+ protected:
+  void SendOut(const Message& message) override;
+
+ private:
+  void Handle(const Message& message);
+  bool HandleGameMessage(const Message& message);
+  bool HandleTurnMessage(const Message& message);
+  void Deal(const msg::Deal& deal);
+  void ClockSetting(std::int32_t ms);
+  void LoadDictionary(const std::string& path);
+  void Broken(const std::string& why);
+  void Closed();
+
+  Connection* link_ = nullptr;
+  std::string name_;
+  std::string password_;
+  std::string refusal_;   // the refusal's text id, once refused
+  std::string brokenWhy_;
+  bool moveAwaitsScore_ = false;
+  int namedSeats_ = 0;  // the highest seat the host has named since connecting  // a relayed move's "\S" is the last of its lines
+};
+
+}  // namespace mobrix::net

@@ -1,0 +1,25 @@
+// A table's local seat played by the computer: each time the table says the
+// local seat has the turn, the computer plays it through the person's
+// commands, from the event loop. The headless host and clients use it.
+#pragma once
+
+#include <QObject>
+
+#include "mobrix/ai/seat_player.h"
+#include "mobrix/net/net_table.h"
+
+namespace mobrix::net {
+
+class HeadlessSeat : public QObject {
+  Q_OBJECT
+ public:
+  HeadlessSeat(NetTable& table, int level, QObject* parent = nullptr);
+
+ private:
+  void Play();
+
+  NetTable& table_;
+  SeatPlayer player_;
+};
+
+}  // namespace mobrix::net

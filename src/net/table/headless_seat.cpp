@@ -1,0 +1,15 @@
+#include "mobrix/net/headless_seat.h"
+
+namespace mobrix::net {
+
+HeadlessSeat::HeadlessSeat(NetTable& table, int level, QObject* parent)
+    : QObject(parent), table_(table), player_(table.game(), level) {
+  connect(&table_, &NetTable::localTurn, this, &HeadlessSeat::Play, Qt::QueuedConnection);
+}
+
+// The turn may have moved on since it was announced twice.
+void HeadlessSeat::Play() {
+  if (table_.LocalTurn()) player_.PlayTurn();
+}
+
+}  // namespace mobrix::net

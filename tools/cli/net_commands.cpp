@@ -1,0 +1,145 @@
+#include "net_commands.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTimer>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "options.h"
+#include "mobrix/engine/game.h"
+#include "mobrix/net/client_table.h"
+#include "mobrix/net/headless_seat.h"
+#include "mobrix/net/host_table.h"
+
+namespace mobrix::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "final:" and each seat's number, name and score, tab-separated.
+void PrintFinal(const Game& game) {
+  std::cout << "final:";
+  for (int seat = 1; seat <= game.state.PlayerCount; ++seat)
+    std::cout << '\t' << seat << '\t' << game.SeatName(seat) << '\t' << game.state.Seats[seat].Score;
+  std::cout << std::endl;
+}
+
+// The clock of a headless table ticks from the event loop, as the window's timer does.
+void TickClock(Game& game, QTimer& timer) {
+  QObject::connect(&timer, &QTimer::timeout, [&game] {
+    if (game.state.TimerOn) game.ClockTick();
+  });
+  timer.start(1000);
+}
+
+std::uint32_t Seed(const Options& args) {
+  return static_cast<std::uint32_t>(args.Number("--seed", 0, UINT32_MAX, 0));
+}
+
+}  // namespace
+
+int RunHost(int argc, char** argv) {
+  const Options args(argc, argv,
+                     {{"--dict"}, {"--config"}, {"--port"}, {"--seats"}, {"--duplicate", false}, {"--clock"},
+                      {"--level"}, {"--name"}, {"--password"}, {"--seed"}},
+                     kHostUsage);
+  const fs::path dict = fs::absolute(args.InputFile("--dict", "dictionary"));
+  const fs::path config = fs::absolute(args.InputFile("--config", "configuration file"));
+  const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, net::kDefaultPort));
+  const int seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
+  const int clockMinutes = static_cast<int>(args.Number("--clock", 0, 600, 0));
+  const int level = static_cast<int>(args.Number("--level", 1, 10, 10));
+  if (args.Has("--duplicate")) throw CommandError{"online duplicate games are not played by the headless host yet", 2};
+
+  int qargc = 1;
+  QCoreApplication app(qargc, argv);
+  SilentView view;
+  StdRandom random = args.Has("--seed") ? StdRandom(Seed(args)) : StdRandom();
+  SystemTime time;
+  Game game(view, random, time);
+  game.settings.Path = config.parent_path().parent_path();
+  game.settings.Config = config.string();
+  game.settings.PlayerName = args.Text("--name", "Host");
+  game.LoadLanguages();
+  try {
+    game.validationDictionary = std::make_unique<TScrabbleDictionary>(dict);
+    game.SetComputerDictionary(std::make_unique<TScrabbleDictionary>(dict));
+  } catch (const std::exception& e) {
+    throw CommandError{e.what()};
+  }
+  game.options.ClockOn = clockMinutes > 0;
+  game.options.ClockTimeMs = clockMinutes * 60000;
+
+  net::HostTable table(game);
+  table.SetDictionaryPath(dict.parent_path().filename().string() + "\\" + dict.filename().string());
+  net::HeadlessSeat seat(table, level);
+  std::string error;
+  if (!table.Listen(QHostAddress::Any, port, args.Text("--password"), error))
+    throw CommandError{"port " + std::to_string(port) + ": " + error};
+  std::cerr << "host: listening on port " << table.Port() << ", waiting for " << seats - 1 << " players\n";
+  QObject::connect(&table, &net::NetTable::playersChanged, [&] {
+    if (!table.GameInProgress() && !game.state.GameOver && table.ClientCount() >= seats - 1 && !table.StartGame())
+      QCoreApplication::exit(1);
+  });
+  QObject::connect(&table, &net::NetTable::chatLine, [](const QString& line, int) {
+    std::cerr << "chat: " << line.toStdString() << "\n";
+  });
+  QObject::connect(&table, &net::NetTable::gameEnded, [&] {
+    PrintFinal(game);
+    QTimer::singleShot(200, [] { QCoreApplication::exit(0); });  // the last lines reach the clients first
+  });
+  QTimer clock;
+  TickClock(game, clock);
+  return app.exec();
+}
+
+int RunJoin(int argc, char** argv) {
+  const Options args(argc, argv,
+                     {{"--host"}, {"--port"}, {"--name"}, {"--level"}, {"--password"}, {"--share"}, {"--seed"}},
+                     kJoinUsage);
+  const std::string host = args.Required("--host");
+  const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, net::kDefaultPort));
+  const std::string name = args.Required("--name");
+  const int level = static_cast<int>(args.Number("--level", 1, 10, 10));
+
+  int qargc = 1;
+  QCoreApplication app(qargc, argv);
+  // The installation folder beside the program (bin/ and share/mobrix/) holds the dictionaries.
+  const fs::path share = args.Has("--share")
+                             ? fs::path(args.Text("--share"))
+                             : fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "mobrix";
+  SilentView view;
+  StdRandom random = args.Has("--seed") ? StdRandom(Seed(args)) : StdRandom();
+  SystemTime time;
+  Game game(view, random, time);
+  game.settings.Path = fs::weakly_canonical(share);
+  game.settings.PlayerName = name;
+  game.LoadLanguages();
+
+  net::ClientTable table(game);
+  net::HeadlessSeat seat(table, level);
+  bool ended = false;
+  QObject::connect(&table, &net::NetTable::gameEnded, [&] {
+    ended = true;
+    PrintFinal(game);
+    table.Disconnect();
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&table, &net::NetTable::connectionLost, [&](const QString& reason) {
+    if (ended) return;
+    std::cerr << "join: the connection ended" << (reason.isEmpty() ? "" : ": " + reason.toStdString()) << "\n";
+    QCoreApplication::exit(1);
+  });
+  QObject::connect(&table, &net::NetTable::chatLine, [](const QString& line, int) {
+    std::cerr << "chat: " << line.toStdString() << "\n";
+  });
+  table.Connect(QString::fromStdString(host), port, name, args.Text("--password"));
+  QTimer clock;
+  TickClock(game, clock);
+  return app.exec();
+}
+
+}  // namespace mobrix::cli
