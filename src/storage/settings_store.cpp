@@ -121,7 +121,7 @@ SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::FileName() const { return store_->fileName(); }
 
-std::optional<QString> SettingsStore::Text(const char* name) const { return ReadText(*store_, name); }
+std::optional<QString> SettingsStore::TextValue(const char* name) const { return ReadText(*store_, name); }
 
 std::optional<int> SettingsStore::Number(const char* name) const { return ReadInt(*store_, name); }
 

@@ -43,7 +43,7 @@ constexpr NumberKey kNumbers[] = {
 };
 
 std::optional<QColor> ReadColour(const SettingsStore& store, const char* key) {
-  const std::optional<QString> text = store.Text(key);
+  const std::optional<QString> text = store.TextValue(key);
   if (!text) return std::nullopt;
   bool ok = false;
   const qlonglong value = text->trimmed().toLongLong(&ok);
@@ -65,10 +65,10 @@ void ReadLooks(const SettingsStore& store, Looks& looks) {
   for (const NumberKey& n : kNumbers)
     if (std::optional<int> value = store.Number(n.key); value && *value >= n.low && *value <= n.high)
       looks.*n.field = *value;
-  if (std::optional<QString> image = store.Text("BackImage")) looks.BackImage = *image;
-  if (std::optional<QString> board = store.Text("Board")) looks.Board = *board;
+  if (std::optional<QString> image = store.TextValue("BackImage")) looks.BackImage = *image;
+  if (std::optional<QString> board = store.TextValue("Board")) looks.Board = *board;
   // Only "Y" gives the relief; "y" and anything else are flat.
-  if (std::optional<QString> relief = store.Text("3DLetter")) looks.ThreeDLetter = *relief == QLatin1String("Y");
+  if (std::optional<QString> relief = store.TextValue("3DLetter")) looks.ThreeDLetter = *relief == QLatin1String("Y");
   if (std::optional<int> cursor = store.Number("Cursor")) looks.HandCursor = *cursor == 1;
 }
 

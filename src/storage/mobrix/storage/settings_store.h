@@ -39,7 +39,7 @@ class SettingsStore {
   // One value by name, whatever the letter case the file spells it in:
   // nothing when it is missing (a number: or does not parse). The windows'
   // looks are kept through these.
-  std::optional<QString> Text(const char* name) const;
+  std::optional<QString> TextValue(const char* name) const;
   std::optional<int> Number(const char* name) const;
   // Writes one value, replacing its other spellings; Sync makes it last.
   void Put(const char* name, const QVariant& value);
