@@ -98,7 +98,8 @@ AnalysisPanel::AnalysisPanel(Game& game, QWidget* parent) : QWidget(parent, Qt::
   all->addLayout(top);
   all->addLayout(body, 1);
   all->addWidget(note_);
-  open_ = new QAction(T("analysis"), this);
+  open_ = new QAction(T("form1_mnuanalysis_caption"), this);
+  open_->setObjectName(QStringLiteral("mnuanalysis"));
   connect(open_, &QAction::triggered, this, [this] {
     show();
     raise();
