@@ -70,7 +70,10 @@ describe() {
       headers=(tools/cli/board_file.h tools/cli/options.h src/engine/mobrix/engine/*.h fuzz/fuzz_support.h)
       includes=(-Itools/cli -Isrc/engine -Isrc/dictionary) ;;
     challenge)
-      sources=(fuzz/challenge_fuzz.cpp src/engine/*.cpp src/dictionary/*.cpp src/storage/*.cpp)
+      # Everything a saved game is read with; the GCG import, which replays
+      # moves with the computer's library, is not on that path.
+      sources=(fuzz/challenge_fuzz.cpp src/engine/*.cpp src/dictionary/*.cpp
+               $(ls src/storage/*.cpp | grep -v gcg_import))
       headers=(src/storage/mobrix/storage/*.h src/engine/mobrix/engine/*.h fuzz/fuzz_support.h)
       includes=(-Isrc/storage -Isrc/engine -Isrc/dictionary $(qt_flags))
       defines=(-DMOBRIX_SOURCE_DIR="\"$PWD\"")
