@@ -14,7 +14,7 @@ LobbyLink::LobbyLink(MainWindow& window, const Game& game) : QObject(&window), w
 void LobbyLink::Open(const QUrl& url) {
   last_ = url;
   if (broken_) {
-    OpenInDesktopBrowser(url);
+    desktop(url);
     return;
   }
   if (!lobby_) MakeLobby();
@@ -44,7 +44,7 @@ void LobbyLink::Fallback() {
   broken_ = true;
   if (lobby_) lobby_->close();
   window_.ShowMessage(game_.Text("lobbynobrowser") + "\n" + last_.toString().toStdString());
-  OpenInDesktopBrowser(last_);
+  desktop(last_);
 }
 
 }  // namespace mobrix::ui

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +106,34 @@ TEST_F(LobbyLinkTest, PagesOpenInTheLobbyAndItsPopupsFillTheConnectDialog) {
     EXPECT_EQ(address, QStringLiteral("127.0.0.1"));
   }
   std::filesystem::remove_all(dir);
+}
+
+// A page process that dies sends the page, and the next ones, to the
+// desktop's browser after saying so once.
+TEST_F(LobbyLinkTest, APageProcessThatCannotRunGivesWayToTheDesktopsBrowser) {
+  MainWindow window(game);
+  auto* link = new LobbyLink(window, game);
+  std::vector<QUrl> desktop;
+  link->desktop = [&](const QUrl& url) { desktop.push_back(url); };
+  QString told;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  poll.start(10);
+  link->Open(QUrl(QStringLiteral("chrome://crash")));
+  QElapsedTimer waited;
+  waited.start();
+  while (desktop.empty() && waited.elapsed() < 30000) QTest::qWait(20);
+  ASSERT_EQ(desktop.size(), 1u);
+  EXPECT_EQ(desktop[0], QUrl(QStringLiteral("chrome://crash")));
+  EXPECT_TRUE(told.startsWith(QString::fromStdString(game.Text("lobbynobrowser")))) << told.toStdString();
+  window.Site().Open(QUrl(QStringLiteral("http://127.0.0.1:1/mobrix/")));
+  EXPECT_EQ(desktop.size(), 2u);
+  EXPECT_FALSE(link->Window()->isVisible());
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 
 #include "mobrix/engine/game.h"
 #include "mobrix/ui/lobby_window.h"
+#include "mobrix/ui/site_pages.h"
 
 namespace mobrix::ui {
 
@@ -21,6 +23,8 @@ class LobbyLink : public QObject {
  public:
   LobbyLink(MainWindow& window, const Game& game);
   void Open(const QUrl& url);
+  // Where pages go when the lobby cannot show them.
+  std::function<void(const QUrl&)> desktop = OpenInDesktopBrowser;
   // The lobby once a page was opened.
   LobbyWindow* Window() const { return lobby_; }
 
