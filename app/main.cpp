@@ -12,6 +12,9 @@
 #include "mobrix/storage/game_register.h"
 #include "mobrix/storage/settings_store.h"
 #include "mobrix/ui/looks_store.h"
+#ifdef MOBRIX_HAVE_LOBBY
+#include "mobrix/ui/lobby_link.h"
+#endif
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/splash_window.h"
@@ -49,6 +52,10 @@ std::string JoinLines(const std::string& a, const std::string& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef MOBRIX_HAVE_LOBBY
+  // Qt WebEngine shares its graphics contexts with the windows.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
   QApplication app(argc, argv);
   // The desktop's menu entry (mobrix.desktop) and its icon belong to this window.
   QGuiApplication::setDesktopFileName(QStringLiteral("mobrix"));
@@ -125,6 +132,9 @@ int main(int argc, char** argv) {
   // The player aids search with the computer's word graph.
   mobrix::PlayerAids aids(game, computer);
   window.SetAids(aids);
+#ifdef MOBRIX_HAVE_LOBBY
+  new mobrix::ui::LobbyLink(window, game);  // owned by the window
+#endif
   game.LoadRuleSet();
   window.Changed(mobrix::kViewAll);
   window.show();

@@ -240,9 +240,10 @@ bool LoadConfiguration(Game& game, const std::filesystem::path& file) {
   return game.state.GameRunning || game.LoadRuleSet();
 }
 
-bool ChooseAndLoadConfiguration(Game& game, QWidget* parent) {
-  const QString f = QFileDialog::getOpenFileName(parent, {}, QString::fromStdString(game.settings.Path.string()),
-                                                 QStringLiteral("Fichiers Config Mobrix (*.cfg)"));
+bool ChooseAndLoadConfiguration(Game& game, QWidget* parent, const FileChooser& choose) {
+  const QString folder = QString::fromStdString(game.settings.Path.string());
+  const QString filter = QStringLiteral("Fichiers Config Mobrix (*.cfg)");
+  const QString f = choose ? choose(folder, filter) : QFileDialog::getOpenFileName(parent, {}, folder, filter);
   return !f.isEmpty() && LoadConfiguration(game, f.toStdString());
 }
 

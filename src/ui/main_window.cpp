@@ -83,6 +83,8 @@ void MainWindow::BuildWindow() {
   for (QMenu* menu : form_->findChildren<QMenu*>()) menu->setWindowFlag(Qt::BypassGraphicsProxyWidget);
   help_ = new HelpOpener(this);
   publishing_ = new ScorePublishing(*game_, UserSettingsStore(), this);
+  site_ = new SitePages(c_, TextsOf(*game_), publishing_->Settings(), this);
+  connect(publishing_, &ScorePublishing::OpenPage, site_, [this](const QString& url) { site_->Open(QUrl(url)); });
   zoomView_->factorChanged = [this](qreal) { ScaleMenus(); };
   c_.plateau->SetSquareTip([this](int column, int row) { return SquareTip(column, row); });
   clockTimer_ = new QTimer(this);

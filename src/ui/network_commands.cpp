@@ -15,8 +15,9 @@ void NetworkCommands::SetPorts(int serverPort, int clientPort) {
 
 bool NetworkCommands::RunDialog(ConnectMode mode, ConnectEntry& entry) {
   const bool host = mode == ConnectMode::Host;
-  ConnectDialog dialog(mode, text_, {lastAddress_, host ? serverPort_ : clientPort_, c_.editnom->text(), QString()},
-                       window_);
+  const ConnectEntry start{entry.address.isEmpty() ? lastAddress_ : entry.address, host ? serverPort_ : clientPort_,
+                           entry.name.isEmpty() ? c_.editnom->text() : entry.name, QString()};
+  ConnectDialog dialog(mode, text_, start, window_);
   dialog.setWindowTitle((host ? c_.hostbutton : c_.connectbutton)->text());
   if (dress) dress(dialog);
   if (host) {
@@ -48,6 +49,16 @@ void NetworkCommands::ConnectClicked() {
   }
   ConnectEntry entry;
   if (RunDialog(ConnectMode::Join, entry)) emit joinRequested(entry);
+}
+
+void NetworkCommands::OpenPrefilled(ConnectMode mode, const QString& name, const QString& address) {
+  const bool host = mode == ConnectMode::Host;
+  if (hosting_ || connected_ || !(host ? c_.hostbutton : c_.connectbutton)->isEnabled()) return;
+  if (host && beforeHosting && !beforeHosting()) return;
+  ConnectEntry entry{host ? QString() : address, 0, name, QString()};
+  if (!RunDialog(mode, entry)) return;
+  if (host) emit hostRequested(entry);
+  else emit joinRequested(entry);
 }
 
 void NetworkCommands::SetHosting(bool on) {

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "mobrix/ui/config_creator.h"
 #include "mobrix/ui/looks_store.h"
 #include "mobrix/ui/main_window.h"
 #include "mobrix/ui/preferences_dialog.h"
@@ -95,9 +96,7 @@ QWidget* PreferencesDialog::BuildConfigPage() {
   multOk->setFixedSize(30, 20);
   grid->addWidget(group("prefscases", caseList_, multBox_, multOk), 1, 1);
   auto* load = new SpeedButton(QStringLiteral("prefsload"), QString(), page);
-  load->setEnabled(false);  // loading another rule set comes with the publication of scores
   auto* launch = new SpeedButton(QStringLiteral("prefslaunch"), QString(), page);
-  launch->setEnabled(false);  // the configuration creator is not part of this version
   for (SpeedButton* b : {load, launch}) b->setMinimumSize(150, 22);
   grid->addWidget(load, 2, 0);
   grid->addWidget(launch, 2, 1);
@@ -111,7 +110,30 @@ QWidget* PreferencesDialog::BuildConfigPage() {
   connect(valueBox_, &QLineEdit::editingFinished, this, &PreferencesDialog::EditValue);
   connect(bonusBox_, &QLineEdit::editingFinished, this, &PreferencesDialog::EditBonus);
   connect(multOk, &QToolButton::clicked, this, &PreferencesDialog::EditMultiplier);
+  connect(load, &QToolButton::clicked, this, &PreferencesDialog::LoadConfigFile);
+  connect(launch, &QToolButton::clicked, this, &PreferencesDialog::LaunchCreator);
   return page;
+}
+
+// A file taken replaces the numbers typed here for the former rules.
+void PreferencesDialog::LoadConfigFile() {
+  const auto choose = [this](const QString& folder, const QString& filter) { return PickFile(folder, filter); };
+  if (!ChooseAndLoadConfiguration(game_, this, choose)) return;
+  game_.EditedRules.reset();
+  rulesChanged_ = false;
+  FillConfigBoxes();
+}
+
+// The creator takes the preferences' place, at the main window's left
+// edge and centred on it from top to bottom.
+void PreferencesDialog::LaunchCreator() {
+  auto* creator = new ConfigCreator(game_, &window_);
+  creator->setAttribute(Qt::WA_DeleteOnClose);
+  creator->adjustSize();
+  const QRect main = window_.frameGeometry();
+  creator->move(main.left(), main.center().y() - creator->height() / 2);
+  close();
+  creator->show();
 }
 
 // The boxes show the rules the next game will have.

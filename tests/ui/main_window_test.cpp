@@ -276,7 +276,8 @@ TEST_F(MainWindowGame, CaptionsFollowTheLanguage) {
 TEST_F(MainWindowGame, CommandsOfLaterPartsAreThereButDisabled) {
   EXPECT_TRUE(c().prefsbtn->isEnabled());
   // The aids' buttons are live once the window has its aids (aids_test.cpp).
-  for (QWidget* w : std::initializer_list<QWidget*>{c().commbtn, c().hostbutton, c().connectbutton})
+  EXPECT_TRUE(c().commbtn->isEnabled());  // the site's pages (site_pages_test.cpp)
+  for (QWidget* w : std::initializer_list<QWidget*>{c().hostbutton, c().connectbutton})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
   EXPECT_TRUE(c().quit->isEnabled());  // the saved game commands are checked with them
   EXPECT_EQ(window->size(), QSize(708, 524));

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "mobrix/ui/captions.h"
+#include "mobrix/ui/config_creator.h"
 #include "mobrix/ui/looks_store.h"
 #include "mobrix/ui/preferences_dialog.h"
 #include "ui_fixture.h"
@@ -84,7 +85,6 @@ TEST_F(PreferencesTest, ThePreferencesButtonOpensOneDialogWithSixPages) {
   EXPECT_EQ(dialog->Pages()->tabText(1), "Display");
   // No update source: Check answers, Update Now stays hidden.
   EXPECT_TRUE(Control<QWidget>("prefsbtnupdate")->isHidden());
-  EXPECT_FALSE(Control<QWidget>("prefsload")->isEnabled());
   Click("prefsbtncheck");
   ASSERT_EQ(script.messages.size(), 1u);
   EXPECT_EQ(script.messages[0], game->Text("prefsuptodate"));
@@ -279,6 +279,54 @@ TEST_F(PreferencesTest, LooksComeBackFromTheStore) {
   EXPECT_FALSE(back.ThreeDLetter);
   EXPECT_FALSE(back.HandCursor);
   EXPECT_EQ(back.Letters, QColor(255, 0, 0));
+}
+
+// "prefsload" puts a chosen file into play in place of the numbers typed
+// for the former rules; a refused or cancelled choice changes nothing.
+// "prefslaunch" hands over to the configuration creator.
+TEST_F(PreferencesTest, TheConfigurationButtonsLoadAFileAndOpenTheCreator) {
+  ui::CreatorRules mine;
+  mine.SetValue(25, 7);
+  mine.Save(root / "mine.cfg");
+  std::ofstream(root / "broken.cfg") << "1,2\r\n";
+  const std::string before = game->settings.Config;
+  Open();
+  QStringList filters;
+  QString answer;
+  dialog->chooseFile = [&](const QString&, const QString& filter) {
+    filters << filter;
+    return answer;
+  };
+  Control<QComboBox>("valueletter")->setCurrentIndex(25);
+  auto* value = Control<QLineEdit>("valuebox");
+  value->setText("9");
+  emit value->editingFinished();
+  ASSERT_TRUE(game->EditedRules.has_value());
+
+  for (const char* refused : {"", "broken.cfg"}) {
+    answer = *refused ? QString::fromStdString((root / refused).string()) : QString();
+    Click("prefsload");
+    EXPECT_EQ(game->settings.Config, before) << refused;
+    EXPECT_EQ(value->text(), "9") << refused;
+  }
+  EXPECT_EQ(script.messages.size(), 1u);  // the broken file's fault
+  answer = QString::fromStdString((root / "mine.cfg").string());
+  Click("prefsload");
+  EXPECT_EQ(filters.last(), "Fichiers Config Mobrix (*.cfg)");
+  EXPECT_EQ(game->settings.Config, (root / "mine.cfg").string());
+  EXPECT_FALSE(game->EditedRules.has_value());
+  EXPECT_EQ(game->rules.LetterValue[25], 7);
+  EXPECT_EQ(value->text(), "7");
+
+  Click("prefslaunch");
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog && dialog->isVisible());
+  const auto creators = window->findChildren<ui::ConfigCreator*>();
+  ASSERT_EQ(creators.size(), 1);
+  EXPECT_TRUE(creators[0]->isVisible());
+  EXPECT_EQ(creators[0]->Rules().Value(25), 7);
+  EXPECT_EQ(creators[0]->frameGeometry().left(), window->frameGeometry().left());
+  creators[0]->close();
 }
 
 }  // namespace

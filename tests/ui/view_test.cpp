@@ -229,11 +229,16 @@ TEST_F(WindowView, ADisabledButtonLooksDisabled) {
 TEST_F(WindowView, CommandsNotBuiltSaySoInTheirTooltip) {
   const QString tip = QString::fromStdString(game->Text("notavailable"));
   EXPECT_EQ(tip, "Not available in this version");
-  ASSERT_FALSE(c().unavailable.empty());
   for (QWidget* w : c().unavailable) {
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(w->toolTip(), tip) << w->objectName().toStdString();
   }
+  // The Internet menu's tournaments entry has no command yet.
+  auto* tourney = c().internetMenu->findChild<QAction*>(QStringLiteral("mnutourney"));
+  ASSERT_NE(tourney, nullptr);
+  EXPECT_FALSE(tourney->isEnabled());
+  EXPECT_EQ(tourney->toolTip(), tip);
+  EXPECT_TRUE(c().internetMenu->toolTipsVisible());
   // The saved-game commands are built: enabled, and not marked.
   for (QAction* a : {c().load, c().save, c().saveHtml, c().saveHtmlLight}) {
     EXPECT_TRUE(a->isEnabled());

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 
 #include "mobrix/engine/game.h"
 #include "mobrix/ui/creator_rules.h"
@@ -48,8 +49,10 @@ class ConfigCreator : public QDialog {
 // The preferences' "prefsload": asks for a ".cfg" file and puts it into
 // play (the setting Config) when the game's reader accepts it; a refused
 // file is named with its fault and nothing changes. A game in progress
-// keeps its rules until the next new game. True when taken.
-bool ChooseAndLoadConfiguration(Game& game, QWidget* parent);
+// keeps its rules until the next new game. True when taken. `choose`
+// answers instead of the file dialog (folder, filter; empty: cancelled).
+using FileChooser = std::function<QString(const QString& folder, const QString& filter)>;
+bool ChooseAndLoadConfiguration(Game& game, QWidget* parent, const FileChooser& choose = {});
 bool LoadConfiguration(Game& game, const std::filesystem::path& file);
 
 }  // namespace mobrix::ui

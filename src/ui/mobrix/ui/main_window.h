@@ -19,6 +19,7 @@
 #include "mobrix/ui/preferences_dialog.h"
 #include "mobrix/ui/saved_games.h"
 #include "mobrix/ui/score_publishing.h"
+#include "mobrix/ui/site_pages.h"
 #include "mobrix/ui/sound_player.h"
 #include "mobrix/ui/view_menu.h"
 #include "mobrix/ui/zoom_view.h"
@@ -75,6 +76,8 @@ class MainWindow : public QMainWindow, public GameView {
   ViewMenu* View() const { return viewMenu_; }
   HelpOpener& Help() { return *help_; }
   ScorePublishing& Publishing() { return *publishing_; }
+  // The Internet menu's pages and the publication's account page.
+  SitePages& Site() { return *site_; }
   // Re-reads the pictures and tile looks (after the looks changed).
   void ApplyLooks();
   // The help page of the current language, in the installation folder.
@@ -164,6 +167,7 @@ class MainWindow : public QMainWindow, public GameView {
   NetworkCommands* network_ = nullptr;
   bool networkAvailable_ = false;
   ScorePublishing* publishing_ = nullptr;
+  SitePages* site_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   QTimer* demoTimer_ = nullptr;
   std::function<void()> demoTurn_;  // waiting for demoTimer_

@@ -32,6 +32,10 @@ class NetworkCommands : public QObject {
   void SetPorts(int serverPort, int clientPort);
   void HostClicked();
   void ConnectClicked();
+  // A web page asked to host or join: the same dialog, filled with the
+  // page's name (and the host's address), when its button may be pressed
+  // and no table is open.
+  void OpenPrefilled(ConnectMode mode, const QString& name, const QString& address = {});
   // The network's answers: hosting started or stopped, connected or not.
   void SetHosting(bool on);
   void SetConnected(bool on);
@@ -45,6 +49,8 @@ class NetworkCommands : public QObject {
   void disconnectRequested();
 
  private:
+  // `entry` comes in with the fields to show (empty: the last address, the
+  // name box) and goes out with what was typed.
   bool RunDialog(ConnectMode mode, ConnectEntry& entry);
 
   const MainControls& c_;

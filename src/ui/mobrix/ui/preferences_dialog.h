@@ -81,6 +81,9 @@ class PreferencesDialog : public BackgroundDialog {
   void EditValue();
   void EditBonus();
   void EditMultiplier();
+  // "prefsload" and "prefslaunch".
+  void LoadConfigFile();
+  void LaunchCreator();
 
   // Applies the looks at once and keeps them.
   void LooksChanged();
