@@ -13,6 +13,7 @@
 #include "mobrix/storage/settings_store.h"
 #include "mobrix/ui/looks_store.h"
 #include "mobrix/ui/main_window.h"
+#include "mobrix/ui/network_session.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/splash_window.h"
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
   // The player aids search with the computer's word graph.
   mobrix::PlayerAids aids(game, computer);
   window.SetAids(aids);
+  // Hosting and joining network games from this window.
+  mobrix::ui::NetworkSession network(game, window);
   game.LoadRuleSet();
   window.Changed(mobrix::kViewAll);
   window.show();
