@@ -16,6 +16,7 @@
 #include "mobrix/ui/lobby_link.h"
 #endif
 #include "mobrix/ui/main_window.h"
+#include "mobrix/ui/network_session.h"
 #include "mobrix/ui/pictures.h"
 #include "mobrix/ui/splash_window.h"
 
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
   // The player aids search with the computer's word graph.
   mobrix::PlayerAids aids(game, computer);
   window.SetAids(aids);
+  // Hosting and joining network games from this window.
+  mobrix::ui::NetworkSession network(game, window);
 #ifdef MOBRIX_HAVE_LOBBY
   new mobrix::ui::LobbyLink(window, game);  // owned by the window
 #endif

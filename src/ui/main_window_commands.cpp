@@ -71,6 +71,7 @@ void MainWindow::PreparePassButton() {
 }
 
 void MainWindow::NewGameCommand() {
+  if (hostedNewGame && hostedNewGame()) return;
   // The dialog writes the options as it is accepted; should the new game
   // fail, the game on screen goes on under the options it was started with.
   const GameOptions optionsBefore = game_->options;

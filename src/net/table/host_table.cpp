@@ -51,6 +51,13 @@ int HostTable::ClientCount() const {
   return static_cast<int>(std::count_if(clients_.begin(), clients_.end(), [](const Client& c) { return c.greeted; }));
 }
 
+std::vector<std::string> HostTable::ConnectionNames() const {
+  std::vector<std::string> names;
+  for (const Client& c : clients_)
+    if (c.greeted) names.push_back(c.name);
+  return names;
+}
+
 int HostTable::SpectatorCount() const {
   return static_cast<int>(std::count_if(clients_.begin(), clients_.end(), [](const Client& c) { return c.spectator; }));
 }

@@ -27,6 +27,9 @@ class HostTable : public NetTable {
   void Stop();
   // Clients that have said hello and are still connected.
   int ClientCount() const;
+  // The names of the greeted connections in order of arrival (the seated
+  // players first once a game has started, then the spectators).
+  std::vector<std::string> ConnectionNames() const;
   // The dictionary the clients load: language folder + "\" + name + ".mbd".
   void SetDictionaryPath(const std::string& path) { dictionaryPath_ = path; }
   // Starts an online game with the connected clients seated in their order

@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow, public GameView {
   void SetNetworkAvailable(bool on);
   ChatPanel& Chat() { return *chat_; }
   NetworkCommands& Network() { return *network_; }
+  // New Game while hosting: the network starts the game; false when it
+  // has none to start and the local dialog opens.
+  std::function<bool()> hostedNewGame;
 
   const MainControls& Controls() const { return c_; }
   SavedGamesCommands& SavedGames() { return *savedGames_; }

@@ -1,0 +1,147 @@
+// Two game windows in one process, one hosting and one joined over
+// loopback: the chat, the start of the game, a move, and leaving.
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "mobrix/ui/network_session.h"
+#include "ui_fixture.h"
+
+namespace mobrix::test {
+namespace {
+
+class NetworkSessionTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    game->settings.PlayerName = "Ann";
+    guest = std::make_unique<Game>(silent, guestRandom, time);
+    guest->settings.Path = root;
+    guest->settings.Language = 1;
+    guest->settings.Config = game->settings.Config;
+    guest->LoadLanguages();
+    guest->validationDictionary = std::make_unique<TScrabbleDictionary>(
+        BuildWordGraph({"mer", "mers", "rem", "rems", "em", "me", "re"}));
+    guestWindow = std::make_unique<ui::MainWindow>(*guest, looks);
+    guestWindow->Sounds().SetMuted(true);
+    guestWindow->show();
+    hostSession = std::make_unique<ui::NetworkSession>(*game, *window);
+    guestSession = std::make_unique<ui::NetworkSession>(*guest, *guestWindow);
+  }
+  void TearDown() override {
+    guestSession.reset();
+    hostSession.reset();
+    guestWindow.reset();
+    guest.reset();
+    WindowFixture::TearDown();
+  }
+
+  // Ann hosts on a free port; Bob joins her on loopback.
+  void HostAndJoin() {
+    hostSession->StartHosting({QString(), 0, QStringLiteral("Ann"), QString()});
+    ASSERT_NE(hostSession->Host(), nullptr);
+    guestSession->Join({QStringLiteral("127.0.0.1"), hostSession->Host()->Port(), QStringLiteral("Bob"), QString()});
+    ASSERT_TRUE(RunEventsUntil([&] {
+      return hostSession->Host()->ClientCount() == 1 && guestWindow->Chat().Role() == ui::NetRole::Client;
+    }));
+  }
+
+  static void Drag(ui::MainWindow& w, Game& g, char letter, int x, int y) {
+    for (int i = 1; i <= 7; ++i) {
+      const RackTile& t = g.tiles[static_cast<std::size_t>(i)];
+      if (!t.Visible || t.OnBoard() || t.Code != letter - 'A') continue;
+      const QPoint grab(6, 6);
+      ui::TZuScrabble* tile = w.Controls().tiles[static_cast<std::size_t>(i)];
+      QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, grab);
+      const QPointF local = QPointF(QPoint(SquareLeft(x), SquareTop(y)) - tile->pos() + grab);
+      QMouseEvent move(QEvent::MouseMove, local, tile->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(tile, &move);
+      QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, grab);
+      return;
+    }
+    ADD_FAILURE() << "no " << letter << " on the rack";
+  }
+
+  ScriptedRandom guestRandom;
+  std::unique_ptr<Game> guest;
+  std::unique_ptr<ui::MainWindow> guestWindow;
+  std::unique_ptr<ui::NetworkSession> hostSession;
+  std::unique_ptr<ui::NetworkSession> guestSession;
+};
+
+TEST_F(NetworkSessionTest, HostAndGuestChatPlayAMoveAndPart) {
+  DealInOrder("MEREMER" "MEREMER" "MERMERMER");
+  EXPECT_TRUE(c().hostbutton->isEnabled());
+  HostAndJoin();
+  EXPECT_EQ(c().hostbutton->text().toStdString(), game->Text("deconnecter"));
+  EXPECT_FALSE(guestWindow->Controls().newgame->isEnabled());  // the host starts the games
+
+  // Each sees the other's line.
+  window->Chat().Submit(QStringLiteral("hello Bob"));
+  guestWindow->Chat().Submit(QStringLiteral("hello Ann"));
+  ASSERT_TRUE(RunEventsUntil([&] {
+    const QString host = window->Chat().History(), joined = guestWindow->Chat().History();
+    return host.contains(QStringLiteral("Bob> hello Ann")) && joined.contains(QStringLiteral("Ann> hello Bob"));
+  })) << window->Chat().History().toStdString() << "\n--\n" << guestWindow->Chat().History().toStdString();
+  // The host's own line is shown once.
+  EXPECT_EQ(window->Chat().History().count(QStringLiteral("Ann> hello Bob")), 1);
+
+  // New Game while hosting opens the hosted dialog and deals to Bob.
+  script.onWindow = [](QWidget* w) {
+    auto* dialog = qobject_cast<ui::NewGameDialog*>(w);
+    if (!dialog) return false;
+    EXPECT_TRUE(dialog->Hosted());
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("okbtn")), Qt::LeftButton);
+    return true;
+  };
+  window->NewGameCommand();
+  script.onWindow = nullptr;
+  ASSERT_TRUE(game->state.GameRunning);
+  ASSERT_TRUE(RunEventsUntil([&] { return guest->state.GameRunning && guest->options.OnlineGame; }, 20000))
+      << guestWindow->Chat().History().toStdString();
+  EXPECT_EQ(guest->state.LocalSeat, 2);
+  EXPECT_EQ(guest->state.CurrentSeat, game->state.CurrentSeat);
+
+  // Whoever has the turn lays MER; the other board shows it.
+  const bool hostPlays = game->state.CurrentSeat == 1;
+  ui::MainWindow& mover = hostPlays ? *window : *guestWindow;
+  Game& moverGame = hostPlays ? *game : *guest;
+  Game& watcher = hostPlays ? *guest : *game;
+  Drag(mover, moverGame, 'M', 7, 8);
+  Drag(mover, moverGame, 'E', 8, 8);
+  Drag(mover, moverGame, 'R', 9, 8);
+  ASSERT_EQ(moverGame.state.TilesLaid, 3);
+  QTest::mouseClick(mover.Controls().btnvalider, Qt::LeftButton);
+  ASSERT_TRUE(RunEventsUntil([&] { return watcher.board.At(9, 8).Occupied && watcher.state.MovesPlayed == 1; }, 5000))
+      << testing::PrintToString(script.messages);
+  EXPECT_EQ(watcher.board.At(7, 8).Shown, 'm');
+  EXPECT_EQ(watcher.board.At(8, 8).Shown, 'e');
+  EXPECT_EQ(watcher.state.CurrentSeat, moverGame.state.CurrentSeat);
+  EXPECT_EQ(watcher.state.Seats[hostPlays ? 1 : 2].Score, moverGame.state.Seats[hostPlays ? 1 : 2].Score);
+
+  // Bob leaves: both chats say so, and his New Game is back.
+  guestSession->Leave();
+  ASSERT_TRUE(RunEventsUntil([&] {
+    return !guestWindow->Network().Connected() &&
+           window->Chat().History().contains(QString::fromStdString("Bob" + game->Text("disconnected")));
+  }));
+  EXPECT_TRUE(guestWindow->Chat().History().contains(QString::fromStdString(guest->Text("clientdisconnect"))));
+  EXPECT_TRUE(guestWindow->Controls().newgame->isEnabled());
+  EXPECT_TRUE(guestWindow->Controls().hostbutton->isEnabled());
+  EXPECT_EQ(guestWindow->Chat().Role(), ui::NetRole::Local);
+}
+
+TEST_F(NetworkSessionTest, AWrongPasswordIsToldAndLeavesTheGuestFree) {
+  hostSession->StartHosting({QString(), 0, QStringLiteral("Ann"), QStringLiteral("secret")});
+  ASSERT_NE(hostSession->Host(), nullptr);
+  guestSession->Join({QStringLiteral("127.0.0.1"), hostSession->Host()->Port(), QStringLiteral("Bob"),
+                      QStringLiteral("guess")});
+  ASSERT_TRUE(RunEventsUntil([&] { return !guestWindow->Network().Connected(); }));
+  EXPECT_NE(std::find(script.messages.begin(), script.messages.end(), guest->Text("badpassword")),
+            script.messages.end());
+  EXPECT_EQ(hostSession->Host()->ClientCount(), 0);
+  EXPECT_TRUE(guestWindow->Controls().newgame->isEnabled());
+}
+
+}  // namespace
+}  // namespace mobrix::test
