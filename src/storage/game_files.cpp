@@ -128,16 +128,25 @@ bool SaveGame(Game& game, const std::filesystem::path& path) {
   return false;
 }
 
-bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& options) {
-  SavedGame saved;
-  std::vector<std::string> moveList;
+namespace {
+
+// The saved game and its move list, both read whole; what is wrong is shown.
+bool ReadSaveAndList(Game& game, const std::filesystem::path& path, SavedGame& saved,
+                     std::vector<std::string>& moveList) {
   bool listExists = false;
   std::string why = ShownReadProblem(game, path, saved);
   if (why.empty()) why = ReadMoveList(path, moveList, listExists);
-  if (!why.empty()) {
-    game.view().ShowMessage(why);
-    return false;
-  }
+  if (why.empty()) return true;
+  game.view().ShowMessage(why);
+  return false;
+}
+
+}  // namespace
+
+bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& options) {
+  SavedGame saved;
+  std::vector<std::string> moveList;
+  if (!ReadSaveAndList(game, path, saved, moveList)) return false;
   if (saved.OnlineGame && (options.hostedSeats == 0 || options.hostedSeats < saved.PlayerCount)) {
     game.view().ShowMessage(game.Text("loadedonline"));
     return false;
@@ -167,13 +176,7 @@ bool LoadGame(Game& game, const std::filesystem::path& path, const LoadOptions& 
 bool ReloadGame(Game& game, const std::filesystem::path& path) {
   SavedGame saved;
   std::vector<std::string> moveList;
-  bool listExists = false;
-  std::string why = ShownReadProblem(game, path, saved);
-  if (why.empty()) why = ReadMoveList(path, moveList, listExists);
-  if (!why.empty()) {
-    game.view().ShowMessage(why);
-    return false;
-  }
+  if (!ReadSaveAndList(game, path, saved, moveList)) return false;
   MoveHistory history = std::move(game.state.History);
   ApplySavedGame(game, saved, false);
   game.state.MoveList = moveList;

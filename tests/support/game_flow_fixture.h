@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dealt_rules.h"
 #include "game_fixture.h"
 #include "mobrix/dictionary/graph_builder.h"
 #include "scripted_computer.h"
@@ -30,23 +31,7 @@ class GameFlow : public test::GameFixture {
   // A rule set holding only these tiles (English values), dealt in the
   // order given: the local rack first, then seat 2, then the bag.
   void DealInOrder(const std::string& order, int drawPick = 1) {
-    std::map<char, int> counts;
-    for (char c : order) ++counts[c];
-    auto cfg = root / "configs" / "english.cfg";
-    std::ifstream in(cfg, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      std::size_t p = text.find(std::string(1, letter) + "=");
-      text.replace(p + 2, text.find(',', p) - p - 2, std::to_string(counts[letter]));
-    }
-    text.replace(text.find("BLANC=2"), 7, "BLANC=0");
-    std::ofstream(cfg, std::ios::binary) << text;
-    // The bag is built letter by letter; each tile's key is its place in `order`.
-    std::map<char, std::vector<int>> places;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) places[order[i]].push_back(i);
-    for (auto& [letter, list] : places)
-      for (int p : list) random.script.push_back(p);
+    for (int p : test::WriteRulesDealing(root, order)) random.script.push_back(p);
     // The draw picks seat 1 + drawPick; the seat after it plays first (seat 1 by default).
     random.script.push_back(drawPick);
   }

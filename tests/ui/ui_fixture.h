@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "dealt_rules.h"
 #include "fake_view.h"
 #include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/player_aids.h"
@@ -93,25 +94,7 @@ class WindowFixture : public testing::Test {
   // in the order given: the local rack first, then seat 2, then the bag.
   // Seat 1 plays first.
   void DealInOrder(const std::string& order) {
-    std::map<char, int> counts;
-    for (char ch : order) ++counts[ch];
-    auto cfg = root / "configs" / "english.cfg";
-    std::ifstream in(cfg, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      std::size_t p = text.find(std::string(1, letter) + "=");
-      text.replace(p + 2, text.find(',', p) - p - 2, std::to_string(counts[letter]));
-    }
-    text.replace(text.find("BLANC=2"), 7, "BLANC=" + std::to_string(counts['*']));
-    std::ofstream(cfg, std::ios::binary) << text;
-    // The bag is built letter by letter (the blank last); each tile's key
-    // is its place in `order`.
-    std::map<int, std::vector<int>> places;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i)
-      places[order[i] == '*' ? 26 : order[i] - 'A'].push_back(i);
-    for (auto& [code, list] : places)
-      for (int p : list) random.script.push_back(p);
+    for (int p : test::WriteRulesDealing(root, order)) random.script.push_back(p);
     random.script.push_back(1);  // seat 2 wins the draw's pick, so seat 1 plays first
   }
 

@@ -7,7 +7,7 @@
 
 namespace mobrix::cli {
 
-Options::Options(int argc, char** argv, std::initializer_list<OptionSpec> specs, std::string usage,
+Options::Options(int argc, char** argv, std::initializer_list<KnownOption> known, std::string usage,
                  std::size_t minPlain, std::size_t maxPlain)
     : usage_(std::move(usage)) {
   for (int i = 1; i < argc; ++i) {
@@ -16,13 +16,13 @@ Options::Options(int argc, char** argv, std::initializer_list<OptionSpec> specs,
       plain_.push_back(a);
       continue;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs)
-      if (a == s.name) spec = &s;
-    if (!spec) UsageError("unknown option " + a);
+    const KnownOption* option = nullptr;
+    for (const KnownOption& k : known)
+      if (a == k.name) option = &k;
+    if (!option) UsageError("unknown option " + a);
     if (Has(a)) UsageError(a + " is given twice");
-    if (spec->takesValue && i + 1 >= argc) UsageError(a + " needs a value");
-    values_[a] = spec->takesValue ? argv[++i] : "";
+    if (option->takesValue && i + 1 >= argc) UsageError(a + " needs a value");
+    values_[a] = option->takesValue ? argv[++i] : "";
   }
   if (plain_.size() < minPlain) UsageError("too few arguments");
   if (plain_.size() > maxPlain) UsageError("unexpected argument '" + plain_[maxPlain] + "'");

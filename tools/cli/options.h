@@ -19,7 +19,7 @@ struct CommandError {
 };
 
 // An option a command accepts: "--dict" takes a value, a flag does not.
-struct OptionSpec {
+struct KnownOption {
   const char* name;
   bool takesValue = true;
 };
@@ -30,7 +30,7 @@ class Options {
   // an option without its value, an option given twice or a count of plain
   // arguments outside [minPlain, maxPlain] throws a usage error that quotes
   // `usage`.
-  Options(int argc, char** argv, std::initializer_list<OptionSpec> specs, std::string usage,
+  Options(int argc, char** argv, std::initializer_list<KnownOption> known, std::string usage,
           std::size_t minPlain = 0, std::size_t maxPlain = 0);
 
   bool Has(const std::string& name) const { return values_.count(name) != 0; }
