@@ -24,7 +24,9 @@ void SeatPlayer::PlayTurn() {
   if (chosen >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(chosen)])) {
     std::uint16_t before = game_.state.MovesPlayed;
     game_.btnvaliderClick();
-    if (game_.state.MovesPlayed != before || game_.state.GameOver) return;
+    // An online duplicate round takes the move as the seat's entry.
+    const bool entered = game_.state.Seats[game_.state.LocalSeat].PlayedMark;
+    if (game_.state.MovesPlayed != before || game_.state.GameOver || entered) return;
   }
   game_.btnannulerClick();
   Pass();

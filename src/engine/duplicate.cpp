@@ -30,7 +30,15 @@ void Game::WaitForComputer() {
 }
 
 void Game::DuplicatePass() {
-  if (options.OnlineGame) return;  // the network round sends a 0-point entry
+  if (options.OnlineGame) {
+    // Online the pass is an entry of no move for 0 points.
+    state.ExchangeMode = false;
+    state.ExchangeCount = 0;
+    state.LastWord = {"---", 0, 0, 0};
+    state.LastMoveScore = 0;
+    SubmitOnlineEntry();
+    return;
+  }
   WaitForComputer();
   // The window's events run during the wait: a time-out there may have
   // played this round already.
@@ -39,9 +47,19 @@ void Game::DuplicatePass() {
 }
 
 void Game::DuplicateTimeOut() {
-  if (options.OnlineGame) return;
+  if (options.OnlineGame && state.Seats[state.LocalSeat].PlayedMark) return;
   state.ExchangeMode = true;
   DuplicatePass();
+}
+
+// The entry stays where it was laid, unfixed, until the host lays the
+// round's retained move; a second Play is refused ("dejajoue").
+void Game::SubmitOnlineEntry() {
+  StopClock();
+  RecordRackPlacement();
+  state.Seats[state.LocalSeat].PlayedMark = true;
+  view_->Changed(kViewScores | kViewClock);
+  link_->SendDuplicateEntry();
 }
 
 void Game::ResolveLocalRound() {
@@ -207,24 +225,34 @@ RoundRow Game::PersonRow(std::int32_t points) const {
 void Game::ShowRoundTable() {
   RoundTable table;
   table.Rows = round.Rows();  // one row per seat, in seat order
-  // The move list gives the computer's line before the person's.
-  for (auto row = table.Rows.rbegin(); row != table.Rows.rend(); ++row)
-    AppendMoveList(DuplicateRound::ListLine(*row));
+  // A local move list gives the computer's line before the person's; an
+  // online one lists the seats in order.
+  if (options.OnlineGame) {
+    for (const RoundRow& row : table.Rows) AppendMoveList(DuplicateRound::ListLine(row));
+  } else {
+    for (auto row = table.Rows.rbegin(); row != table.Rows.rend(); ++row)
+      AppendMoveList(DuplicateRound::ListLine(*row));
+  }
   AppendMoveList(kSeparatorLine);
   if (round.Ended()) AppendMoveList(round.EndReason());
-  table.Button = state.GameOver ? "OK" : "nextturn";
+  // Only the host launches the next online round; a client's button only closes its table.
+  const bool launches = !options.OnlineGame || state.LocalSeat == 1;
+  table.Button = state.GameOver || !launches ? "OK" : "nextturn";
   if (!state.GameOver) round.OpenTable();
   view_->ShowRoundTable(table);
 }
 
 void Game::StartNextRound() {
+  // A client's round waits for the host's word, whatever its table shows.
+  if (options.OnlineGame && state.LocalSeat != 1) return;
   bool redrawn = false;
   if (!round.CloseTable(redrawn)) return;
   if (redrawn) view_->ShowMessage(Text("retirage2"));
   for (int i = 1; i <= 7; ++i) tiles[i].Visible = !tiles[i].EmptySlot;
   view_->Changed(kViewRack);
-  if (!options.ComputerThinksAfterHuman) StartDuplicateSearch();
+  if (!options.OnlineGame && !options.ComputerThinksAfterHuman) StartDuplicateSearch();
   if (options.ClockOn) StartTurnClock();
+  if (options.OnlineGame) link_->SendRoundLaunched();
 }
 
 }  // namespace mobrix

@@ -14,6 +14,7 @@ void Game::CommitMove() {
     if (state.CurrentSeat == state.LocalSeat || options.DuplicateMode) StoreLocalRemainingTime();
   }
   state.PassCount = 0;
+  if (options.OnlineGame && options.DuplicateMode && !ApplyingRetainedMove) return SubmitOnlineEntry();
   bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
   if (localDuplicate) ResolveLocalRound();
   RecordLaidMove(rackBefore);

@@ -52,7 +52,6 @@ int RunHost(int argc, char** argv) {
   const int seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
   const int clockMinutes = static_cast<int>(args.Number("--clock", 0, 600, 0));
   const int level = static_cast<int>(args.Number("--level", 1, 10, 10));
-  if (args.Has("--duplicate")) throw CommandError{"online duplicate games are not played by the headless host yet", 2};
 
   int qargc = 1;
   QCoreApplication app(qargc, argv);
@@ -70,6 +69,7 @@ int RunHost(int argc, char** argv) {
   } catch (const std::exception& e) {
     throw CommandError{e.what()};
   }
+  game.options.DuplicateMode = args.Has("--duplicate");
   game.options.ClockOn = clockMinutes > 0;
   game.options.ClockTimeMs = clockMinutes * 60000;
 

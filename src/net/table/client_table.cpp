@@ -9,7 +9,10 @@
 
 namespace mobrix::net {
 
-ClientTable::ClientTable(Game& game, QObject* parent) : NetTable(game, parent) {}
+ClientTable::ClientTable(Game& game, QObject* parent)
+    : NetTable(game, parent), follower_(game, [this](const Message& m) { SendOut(m); }, this) {
+  connect(&follower_, &RoundFollower::roundLaunched, this, [this] { NoteTurn(); });
+}
 
 ClientTable::~ClientTable() {
   if (link_) link_->onClosed = nullptr;
@@ -106,6 +109,13 @@ void ClientTable::Handle(const Message& message) {
     NoteTurn();
     return;
   }
+  std::string problem;
+  const bool roundMessage = follower_.Handle(message, problem);
+  if (!problem.empty()) {
+    link_->Close();
+    return Broken(problem);
+  }
+  if (roundMessage) return;
   if (HandleGameMessage(message) || HandleTurnMessage(message)) return;
 }
 

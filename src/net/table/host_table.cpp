@@ -17,8 +17,16 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-HostTable::HostTable(Game& game, QObject* parent) : NetTable(game, parent) {
+HostTable::HostTable(Game& game, QObject* parent)
+    : NetTable(game, parent),
+      round_(game, [this](const Message& m) { SendToAll(m, nullptr); }, [this](int seat) { return SeatPresent(seat); },
+             this) {
   connect(&server_, &QTcpServer::newConnection, this, &HostTable::Admit);
+  connect(&round_, &OnlineRound::tableShown, this, &NetTable::roundTableShown);
+  connect(&round_, &OnlineRound::gameOver, this, [this] {
+    settling_ = true;
+    FinishGame();
+  });
 }
 
 HostTable::~HostTable() { Stop(); }
@@ -141,6 +149,10 @@ void HostTable::SendGameStateTo(Connection& link) {
   for (int seat = 1; seat <= game_.state.PlayerCount; ++seat)
     link.Send(msg::Score{static_cast<std::uint8_t>(seat), game_.state.Seats[seat].Score});
   link.Send(msg::Spectator{game_.options.DuplicateMode ? game_.round.MaxTotal() : 0});
+  if (!game_.options.DuplicateMode) return;
+  RackBlock rack{};  // the common rack, tiles laid this round included
+  for (int i = 1; i <= 7; ++i) rack[i - 1] = {static_cast<std::uint8_t>(game_.tiles[i].Code % 27), !game_.tiles[i].EmptySlot};
+  link.Send(msg::SeatRack{rack, game_.state.PlayerCount});
 }
 
 // --- starting a game ---
@@ -175,6 +187,7 @@ bool HostTable::StartGame() {
     inProgress_ = false;
     return false;
   }
+  if (game_.options.DuplicateMode) round_.Start();
   emit gameStarted();
   NoteTurn();
   return true;
@@ -210,6 +223,7 @@ void HostTable::SendGameToClients() {
 // --- the host's own turns ---
 
 void HostTable::SendMove() {
+  if (game_.options.DuplicateMode) return;  // the round sends its retained move itself
   seatRacks_[1] = LocalRackBlock(game_);
   SendToAll(msg::Round{MakeRoundState(game_)}, nullptr);
   SendToAll(msg::LaidMove{lastMove_}, nullptr);
@@ -224,6 +238,11 @@ void HostTable::SendMove() {
     SettleAbsentSeats();
     return;
   }
+  NoteTurn();
+}
+
+void HostTable::SendRoundLaunched() {
+  round_.Launch();
   NoteTurn();
 }
 
@@ -269,6 +288,7 @@ void HostTable::Handle(Connection& link, const Message& message) {
 }
 
 void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
+  if (game_.options.DuplicateMode) return HandleRoundMessage(client, message);
   GameState& s = game_.state;
   const bool turn = inProgress_ && s.GameRunning && !s.GameOver && s.CurrentSeat == client.seat;
   if (const auto* move = std::get_if<msg::Move>(&message)) {
@@ -308,6 +328,18 @@ void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
   } else if (const auto* ask = std::get_if<msg::SeatRackRequest>(&message)) {
     if (ask->Seat > s.PlayerCount) return Drop(*client.link, "a rack asked for a seat not in play");
     client.link->Send(msg::SeatRack{seatRacks_[ask->Seat], s.PlayerCount});
+  }
+}
+
+// In a duplicate game a seat sends its entry of each round, and its clock.
+void HostTable::HandleRoundMessage(Client& client, const Message& message) {
+  if (const auto* entry = std::get_if<msg::Entry>(&message)) {
+    if (auto problem = round_.TakeEntry(client.seat, entry->Played)) Drop(*client.link, *problem);
+  } else if (const auto* clock = std::get_if<msg::Clock>(&message)) {
+    game_.state.SeatClocks[client.seat] = clock->Ms;
+    game_.view().Changed(kViewClock);
+  } else {
+    Drop(*client.link, "a message of a standard game in a duplicate game");
   }
 }
 
@@ -460,6 +492,7 @@ void HostTable::Gone(Connection& link) {
   game_.state.Seats[gone.seat].Shown = false;
   game_.view().Changed(kViewScores);
   emit playersChanged();
+  if (game_.options.DuplicateMode) return round_.SeatLeft();
   if (settling_) return SettleAbsentSeats();
   // A player whose last move ended the game and who left before saying so.
   if (game_.state.GameOver) return SettleWentOut(gone.seat, nullptr);
@@ -470,7 +503,7 @@ void HostTable::NoteTurn() {
   QTimer::singleShot(0, this, [this] {
     const GameState& s = game_.state;
     if (!inProgress_ || !s.GameRunning || s.GameOver || settling_) return;
-    if (!SeatPresent(s.CurrentSeat)) return PassForAbsentSeat();
+    if (!game_.options.DuplicateMode && !SeatPresent(s.CurrentSeat)) return PassForAbsentSeat();
     if (LocalTurn()) emit localTurn();
   });
 }

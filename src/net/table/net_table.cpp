@@ -28,8 +28,10 @@ NetTable::~NetTable() { game_.SetNetworkLink(nullptr); }
 
 bool NetTable::LocalTurn() const {
   const GameState& s = game_.state;
-  return game_.options.OnlineGame && s.GameRunning && !s.GameOver && !s.SpectatorMode &&
-         s.CurrentSeat == s.LocalSeat;
+  if (!game_.options.OnlineGame || !s.GameRunning || s.GameOver || s.SpectatorMode) return false;
+  // Every seat plays a duplicate round at once, and once.
+  if (game_.options.DuplicateMode) return !s.Seats[s.LocalSeat].PlayedMark && !game_.RoundTableWaits();
+  return s.CurrentSeat == s.LocalSeat;
 }
 
 int NetTable::SenderSeat(const std::string& line) const {

@@ -164,10 +164,10 @@ class Game {
   void DuplicateTimeOut();
   void DuplicatePass();
   void LayDuplicateComputerMove();
-  void ExchangeWholeRack();
-  void ShowRoundTable();
+  // An online duplicate round: the local seat's move (or pass) is its
+  // entry, sent instead of committed.
+  void SubmitOnlineEntry();
   RoundRow PersonRow(std::int32_t points) const;
-  RoundRow ComputerRow() const;
   void ResolveVoidRound();
   void FillBag();
   void ChooseFirstSeat();
@@ -254,6 +254,13 @@ class Game {
   bool ApplyDrawRules();
   // The round table's button.
   void StartNextRound();
+  // The round table of the rows set in `round`, listed in the move list.
+  void ShowRoundTable();
+  // The computer's entry (DuplicateComputerMove) as a row, read on the board
+  // without the tiles laid this turn.
+  RoundRow ComputerRow() const;
+  // Every tile of the common rack back into the bag for new ones, hidden.
+  void ExchangeWholeRack();
 
   // --- a computer's move ---
   // Lays a move of the generator with the tiles "lettre8".."lettre14" and

@@ -28,6 +28,12 @@ class NetworkLink {
   // Live clocks: the turn handed on, and each second of the running clock.
   virtual void LiveClockHandOver() = 0;
   virtual void LiveClockReport() = 0;
+  // Online duplicate rounds: the local seat's entry of the round is ready
+  // (its placement recorded, `LastWord` and `LastMoveScore` set; a pass is
+  // "---" for 0 points), and the host's round table button launched the
+  // next round. A local game has no rounds to tell.
+  virtual void SendDuplicateEntry() {}
+  virtual void SendRoundLaunched() {}
 };
 
 // A game on one table: nothing leaves it.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mobrix/net/net_table.h"
+#include "mobrix/net/online_round.h"
 
 namespace mobrix::net {
 
@@ -30,6 +31,7 @@ class ClientTable : public NetTable {
   void SendGameToClients() override {}
   void SendMove() override;
   void SendPass() override;
+  void SendDuplicateEntry() override { follower_.SendEntry(lastMove_); }
 
  signals:
   // The host gave this table a seat (or a spectator's place).
@@ -57,6 +59,7 @@ class ClientTable : public NetTable {
   std::string brokenWhy_;
   bool moveAwaitsScore_ = false;
   int namedSeats_ = 0;  // the highest seat the host has named since connecting  // a relayed move's "\S" is the last of its lines
+  RoundFollower follower_;
 };
 
 }  // namespace mobrix::net

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mobrix/net/net_table.h"
+#include "mobrix/net/online_round.h"
 
 namespace mobrix::net {
 
@@ -51,6 +52,8 @@ class HostTable : public NetTable {
   void SendGameToClients() override;
   void SendMove() override;
   void SendPass() override;
+  void SendDuplicateEntry() override { round_.TakeOwnEntry(lastMove_); }
+  void SendRoundLaunched() override;
 
  protected:
   void SendOut(const Message& message) override { SendToAll(message, nullptr); }
@@ -71,6 +74,7 @@ class HostTable : public NetTable {
   void Refuse(Connection& link, const Message& refusal);
   void Handle(Connection& link, const Message& message);
   void HandlePlayerMessage(Client& client, const Message& message);
+  void HandleRoundMessage(Client& client, const Message& message);
   void TakeMove(Client& client, const msg::Move& move);
   void TakePass(Client& client);
   void TakeExchange(Client& client, const msg::Exchange& exchange);
@@ -101,6 +105,7 @@ class HostTable : public NetTable {
   bool byPasses_ = false;
   bool settling_ = false;
   bool inProgress_ = false;
+  OnlineRound round_;
 };
 
 }  // namespace mobrix::net

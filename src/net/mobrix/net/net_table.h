@@ -31,7 +31,8 @@ class NetTable : public QObject, public NetworkLink {
   ~NetTable() override;
 
   Game& game() { return game_; }
-  // The local seat has the turn of a running game.
+  // The local seat has the turn of a running game (in a duplicate game: the
+  // round is open and the seat has not played it yet).
   bool LocalTurn() const;
   // The seat whose trimmed name equals the text before the first ">" of a
   // chat line, 0 for none.
@@ -75,6 +76,8 @@ class NetTable : public QObject, public NetworkLink {
   void localTurn();
   void soundRequested(const QString& name);
   void beep();
+  // A duplicate round's table waits for its button (Game::StartNextRound).
+  void roundTableShown();
 
  protected:
   // Sends to the host (client) or to every connection (host).
