@@ -255,6 +255,33 @@ TEST_F(OnlineDuplicateTest, AClientThatLeavesMidRoundNoLongerHoldsTheRoundsUp) {
     EXPECT_EQ(GameAt(2).state.Seats[seat].Score, GameAt(0).state.Seats[seat].Score) << "seat " << seat;
 }
 
+TEST_F(OnlineDuplicateTest, ASeatWhoseClockRunsOutEntersNoMove) {
+  Host();
+  GameAt(0).options.ClockOn = true;
+  GameAt(0).options.ClockTimeMs = 60000;
+  Join("Ann");
+  seats.push_back(std::make_unique<RoundSeat>(*host));
+  seats.push_back(std::make_unique<RoundSeat>(*clients[0]));
+  // The window's one-second timer, sixty times over.
+  seats[1]->script = {[](Game& g) {
+    ASSERT_TRUE(g.state.TimerOn);
+    for (int i = 0; i < 61 && g.state.TimerOn; ++i) g.ClockTick();
+  }};
+  for (auto& s : seats) s->held = true;
+  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 1; }));
+  GameAt(0).options.DuplicateMode = true;
+  ASSERT_TRUE(host->StartGame());
+  EXPECT_TRUE(GameAt(0).state.TimerOn) << "the first round's clock runs on the host too";
+  ASSERT_TRUE(RunUntil([&] { return clients[0]->LocalTurn(); }));
+  for (auto& s : seats) s->PlayOnce();
+  ASSERT_TRUE(RoundsPlayed(1));
+  const Game& h = GameAt(0);
+  EXPECT_EQ(h.round.Rows()[1].Word, "---");
+  EXPECT_EQ(h.round.Rows()[1].Points, 0);
+  EXPECT_EQ(Count(At(1).view.messages, GameAt(1).Text("tempsecoule")), 1);
+  EXPECT_FALSE(At(1).lost);
+}
+
 // A peer that speaks the protocol by hand, for entries no table would send.
 class RawPeer {
  public:

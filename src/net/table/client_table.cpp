@@ -257,7 +257,7 @@ void ClientTable::ClockSetting(std::int32_t ms) {
     }
   s.MoveList.clear();
   // The seat that plays first may be this one: its clock starts now.
-  if (o.ClockOn && !o.DuplicateMode && LocalTurn()) game_.StartTurnClock();
+  if (o.ClockOn && LocalTurn()) game_.StartTurnClock();
   game_.view().Changed(kViewAll);
   emit gameStarted();
   NoteTurn();

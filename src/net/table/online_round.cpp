@@ -160,6 +160,7 @@ void OnlineRound::Start() {
   ClearMarks(game_);
   open_ = true;
   redrawnRack_ = false;
+  if (game_.options.ClockOn) game_.StartTurnClock();
 }
 
 void OnlineRound::TakeOwnEntry(const MoveBlock& move) {
