@@ -193,6 +193,12 @@ TEST_F(OnlineDuplicateTest, TheLaterOfTwoEqualBestEntriesIsRetainedAndEachSeatKe
   EXPECT_EQ(Count(GameAt(1).state.MoveList, h.Text("coupretenu")), 1);
   EXPECT_FALSE(GameAt(0).state.Seats[1].PlayedMark) << "the marks go with the round";
   EXPECT_FALSE(GameAt(2).state.Seats[3].PlayedMark);
+
+  // A spectator is told the Max total and shown the common rack.
+  Join("Watcher");
+  ASSERT_TRUE(RunUntil([&] { return GameAt(3).state.SpectatorMode && GameAt(3).state.PlayerCount == 3; }));
+  ASSERT_TRUE(RunUntil([&] { return net::LocalRackBlock(GameAt(3)) == net::LocalRackBlock(h); }));
+  EXPECT_EQ(GameAt(3).round.MaxTotal(), third.Score);
 }
 
 TEST_F(OnlineDuplicateTest, ARoundNobodyScoresIsDrawnAgainOnEveryTable) {

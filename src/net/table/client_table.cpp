@@ -103,7 +103,9 @@ void ClientTable::Handle(const Message& message) {
     s.PlayerCount = std::max(1, namedSeats_);
     if (s.LocalSeat <= s.PlayerCount) s.LocalSeat = 0;
     s.Seats[s.LocalSeat].Shown = false;
-    (void)watch;  // the Max total is shown by duplicate games only
+    // The Max total is shown by duplicate games only.
+    game_.round.Reset(game_.Text("coupsjoues"));
+    game_.round.AddToMax(watch->MaxTotal, s.MovesPlayed, game_.Text("coupsjoues"));
     PutLocalRack(game_, RackBlock{});
     emit playersChanged();
     NoteTurn();

@@ -151,7 +151,8 @@ void HostTable::SendGameStateTo(Connection& link) {
   link.Send(msg::Spectator{game_.options.DuplicateMode ? game_.round.MaxTotal() : 0});
   if (!game_.options.DuplicateMode) return;
   RackBlock rack{};  // the common rack, tiles laid this round included
-  for (int i = 1; i <= 7; ++i) rack[i - 1] = {static_cast<std::uint8_t>(game_.tiles[i].Code % 27), !game_.tiles[i].EmptySlot};
+  for (int i = 1; i <= 7; ++i)
+    rack[i - 1] = {static_cast<std::uint8_t>(game_.tiles[i].Code % 27), !game_.tiles[i].EmptySlot};
   link.Send(msg::SeatRack{rack, game_.state.PlayerCount});
 }
 

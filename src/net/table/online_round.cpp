@@ -95,7 +95,8 @@ EntryCheck CheckEntry(Game& game, const MoveBlock& move) {
   for (int t = 1; t <= 7; ++t)
     if (!game.tiles[t].EmptySlot) ++rack[game.tiles[t].Code % 27];
   for (const TilePlacement& p : move)
-    if (p.OnBoard() && --rack[p.Blank ? kBlankCode : p.Code] < 0) return {std::nullopt, "an entry with a tile not on the rack"};
+    if (p.OnBoard() && --rack[p.Blank ? kBlankCode : p.Code] < 0)
+      return {std::nullopt, "an entry with a tile not on the rack"};
   // The check runs on the game's own board and records, which are put back.
   const Board board = game.board;
   const auto tiles = game.tiles;
@@ -156,7 +157,7 @@ OnlineRound::OnlineRound(Game& game, Send sendToAll, Present seatPresent, QObjec
     : QObject(parent), game_(game), send_(std::move(sendToAll)), present_(std::move(seatPresent)) {}
 
 void OnlineRound::Start() {
-  entries_.fill(NoEntry());
+  seatResults_.fill(NoEntry());
   ClearMarks(game_);
   open_ = true;
   redrawnRack_ = false;
@@ -179,7 +180,7 @@ std::optional<std::string> OnlineRound::TakeEntry(int seat, const DuplicateEntry
 }
 
 void OnlineRound::Accept(int seat, const SeatResult& entry) {
-  entries_[static_cast<std::size_t>(seat)] = entry;
+  seatResults_[static_cast<std::size_t>(seat)] = entry;
   game_.state.Seats[seat].PlayedMark = true;
   game_.view().Changed(kViewScores);
   send_(msg::EntryArrived{static_cast<std::uint8_t>(seat)});
@@ -197,7 +198,7 @@ void OnlineRound::ResolveWhenComplete() {
   resolving_ = true;
   QTimer::singleShot(0, this, [this] {
     resolving_ = false;
-    if (open_ && Complete()) Resolve();
+    if (open_ && Complete()) ResolveOnlineRound();
   });
 }
 
@@ -213,33 +214,26 @@ int OnlineRound::RetainedSeat() const {
   int retained = 0;
   std::int32_t best = 0;
   for (int seat = 1; seat <= game_.state.PlayerCount; ++seat) {
-    const std::int32_t score = entries_[static_cast<std::size_t>(seat)].Score;
+    const std::int32_t score = seatResults_[static_cast<std::size_t>(seat)].Score;
     if (score >= 0 && score >= best) best = score, retained = seat;
   }
   return retained;
 }
 
-void OnlineRound::Resolve() {
+void OnlineRound::ResolveOnlineRound() {
   open_ = false;
   Game& g = game_;
-  GameState& s = g.state;
-  for (int seat = 1; seat <= s.PlayerCount; ++seat) {
-    SeatResult& entry = entries_[static_cast<std::size_t>(seat)];
-    if (!s.Seats[seat].PlayedMark) entry = NoEntry();
-    if (entry.Score > 0) s.Seats[seat].Score += entry.Score;
-  }
+  std::vector<RoundRow> rows = CountEntries();
   g.TakeBackTiles();  // the host's own entry leaves the board
-  s.ExchangeMode = false;
-  std::vector<RoundRow> rows;
-  for (int seat = 1; seat <= s.PlayerCount; ++seat) rows.push_back(EntryRow(g, seat, entries_[static_cast<std::size_t>(seat)]));
+  g.state.ExchangeMode = false;
   const int seat = RetainedSeat();
-  std::int32_t score = seat ? entries_[static_cast<std::size_t>(seat)].Score : kNoEntryScore;
-  RoundRow retainedRow = seat ? rows[static_cast<std::size_t>(seat - 1)] : RoundRow{};
+  std::int32_t score = seat ? seatResults_[static_cast<std::size_t>(seat)].Score : kNoEntryScore;
+  RoundRow retained = seat ? rows[static_cast<std::size_t>(seat - 1)] : RoundRow{};
   if (g.options.AlwaysPlayComputerWord) {
     SearchComputerMove();
-    retainedRow = g.ComputerRow();
-    retainedRow.Player = g.Text("ordi");
-    rows.push_back(retainedRow);
+    retained = g.ComputerRow();
+    retained.Player = g.Text("ordi");
+    rows.push_back(retained);
     score = g.DuplicateComputerMove.Score;
   }
   g.round.SetRows(rows);
@@ -247,21 +241,40 @@ void OnlineRound::Resolve() {
   const bool laid = score >= 1 && LayRetained(g.options.AlwaysPlayComputerWord ? 0 : seat);
   if (laid) g.round.NotePlayedRound();
   else Redraw();
-  g.round.AddToMax(laid ? score : 0, s.MovesPlayed, g.Text("coupsjoues"));
+  g.round.AddToMax(laid ? score : 0, g.state.MovesPlayed, g.Text("coupsjoues"));
   g.ShowRoundTable();
   if (laid) {
     g.AppendMoveList(g.Text("coupretenu"));
-    g.AppendMoveList(retainedRow.Word + ": " + std::to_string(score) + "  " + retainedRow.Position);
+    g.AppendMoveList(retained.Word + ": " + std::to_string(score) + "  " + retained.Position);
     g.AppendMoveList(kSeparatorLine);
   }
-  SendOutcome(laid, score, retainedRow.Word, retainedRow.Position);
-  if (s.GameOver) {
+  SendOutcome(laid, score, retained.Word, retained.Position);
+  CloseRound(laid);
+}
+
+// Each seat keeps what its own entry was worth; a seat that did not play
+// has no move.
+std::vector<RoundRow> OnlineRound::CountEntries() {
+  GameState& s = game_.state;
+  std::vector<RoundRow> rows;
+  for (int seat = 1; seat <= s.PlayerCount; ++seat) {
+    SeatResult& entry = seatResults_[static_cast<std::size_t>(seat)];
+    if (!s.Seats[seat].PlayedMark) entry = NoEntry();
+    if (entry.Score > 0) s.Seats[seat].Score += entry.Score;
+    rows.push_back(EntryRow(game_, seat, entry));
+  }
+  return rows;
+}
+
+// The game has ended, or the round table waits for its button.
+void OnlineRound::CloseRound(bool laid) {
+  if (game_.state.GameOver) {
     emit gameOver();
     return;
   }
-  ClearMarks(g);
+  ClearMarks(game_);
   emit tableShown();
-  if (laid) g.view().ShowMessage(g.Text("coupsrecus"));
+  if (laid) game_.view().ShowMessage(game_.Text("coupsrecus"));
 }
 
 // The computer's own move of the round, searched on the board as it was
@@ -291,7 +304,7 @@ bool OnlineRound::LayRetained(int seat) {
   Game& g = game_;
   GameState& s = g.state;
   const bool ok = seat == 0 ? LayCandidate(g, g.DuplicateComputerMove)
-                            : LayPlacement(g, entries_[static_cast<std::size_t>(seat)].Move);
+                            : LayPlacement(g, seatResults_[static_cast<std::size_t>(seat)].Move);
   retained_ = PlacementOfLocalRack(g);
   const std::uint16_t before = s.MovesPlayed;
   if (ok) {
@@ -348,7 +361,7 @@ void OnlineRound::SendOutcome(bool laid, std::int32_t retainedScore, const std::
   if (g.options.AlwaysPlayComputerWord) send_(msg::ComputerMove{g.DuplicateComputerMove});
   RoundState round = MakeRoundState(g);
   for (int seat = 1; seat <= s.PlayerCount; ++seat)
-    round.Results[static_cast<std::size_t>(seat - 1)] = entries_[static_cast<std::size_t>(seat)];
+    round.Results[static_cast<std::size_t>(seat - 1)] = seatResults_[static_cast<std::size_t>(seat)];
   send_(msg::Round{round});
   if (laid) {
     send_(msg::LaidMove{retained_});
@@ -363,7 +376,7 @@ void OnlineRound::SendOutcome(bool laid, std::int32_t retainedScore, const std::
 }
 
 void OnlineRound::Launch() {
-  entries_.fill(NoEntry());
+  seatResults_.fill(NoEntry());
   ClearMarks(game_);
   open_ = true;
   send_(msg::RoundLaunched{});
@@ -436,23 +449,9 @@ bool RoundFollower::TakeRound(const RoundState& round, std::string& problem) {
   PutLocalRack(g, round.Rack);
   ShowRack(g, false);
   ClearMarks(g);
-  std::vector<RoundRow> rows;
-  std::int32_t best = kNoEntryScore;
-  for (int seat = 1; seat <= s.PlayerCount && seat <= kMaxSeats; ++seat) {
-    const SeatResult& entry = round.Results[static_cast<std::size_t>(seat - 1)];
-    rows.push_back(EntryRow(g, seat, entry));
-    best = std::max(best, entry.Score);
-  }
-  if (g.options.AlwaysPlayComputerWord) {
-    RoundRow row = g.ComputerRow();
-    row.Player = g.Text("ordi");
-    rows.push_back(row);
-    best = g.DuplicateComputerMove.Score;
-  }
-  const std::int32_t own = s.LocalSeat >= 1 && s.LocalSeat <= kMaxSeats
-                               ? round.Results[static_cast<std::size_t>(s.LocalSeat - 1)].Score
-                               : 0;
   g.view().Changed(kViewBag | kViewBoard);
+  std::int32_t best = kNoEntryScore;
+  std::vector<RoundRow> rows = RoundRows(round.Results, best);
   if (best < -199) {
     Later([&g] { g.view().ShowMessage(g.Text("retirage")); });
     g.AppendMoveList(g.Text("retirage"));
@@ -461,10 +460,30 @@ bool RoundFollower::TakeRound(const RoundState& round, std::string& problem) {
     return true;
   }
   g.round.AddToMax(best, s.MovesPlayed, g.Text("coupsjoues"));
-  g.round.SetRows(rows);
-  if (own > 0 && !s.SpectatorMode) Later([&g] { g.view().ShowMessage(g.Text("coupsrecus")); });
+  g.round.SetRows(std::move(rows));
+  const bool seated = s.LocalSeat >= 1 && s.LocalSeat <= kMaxSeats && !s.SpectatorMode;
+  if (seated && round.Results[static_cast<std::size_t>(s.LocalSeat - 1)].Score > 0)
+    Later([&g] { g.view().ShowMessage(g.Text("coupsrecus")); });
   g.ShowRoundTable();
   return true;
+}
+
+// The round table's rows, and the round's best score (the computer's with
+// AlwaysPlayComputerWord).
+std::vector<RoundRow> RoundFollower::RoundRows(const SeatResults& results, std::int32_t& best) const {
+  std::vector<RoundRow> rows;
+  for (int seat = 1; seat <= game_.state.PlayerCount && seat <= kMaxSeats; ++seat) {
+    const SeatResult& entry = results[static_cast<std::size_t>(seat - 1)];
+    rows.push_back(EntryRow(game_, seat, entry));
+    best = std::max(best, entry.Score);
+  }
+  if (game_.options.AlwaysPlayComputerWord) {
+    RoundRow row = game_.ComputerRow();
+    row.Player = game_.Text("ordi");
+    rows.push_back(row);
+    best = game_.DuplicateComputerMove.Score;
+  }
+  return rows;
 }
 
 void RoundFollower::Launched() {

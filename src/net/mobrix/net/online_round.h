@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
@@ -64,19 +65,20 @@ class OnlineRound : public QObject {
   void Accept(int seat, const SeatResult& entry);
   void ResolveWhenComplete();
   bool Complete() const;
-  void Resolve();
+  void ResolveOnlineRound();
+  std::vector<RoundRow> CountEntries();
   int RetainedSeat() const;
   void SearchComputerMove();
   bool LayRetained(int seat);
   void Redraw();
   void VoidRound();
   void SendOutcome(bool laid, std::int32_t retainedScore, const std::string& word, const std::string& position);
-  void CloseRound();
+  void CloseRound(bool laid);
 
   Game& game_;
   Send send_;
   Present present_;
-  std::array<SeatResult, 5> entries_{};  // seats 1..4
+  std::array<SeatResult, 5> seatResults_{};  // seats 1..4
   MoveBlock retained_{};
   bool open_ = false;
   bool resolving_ = false;
@@ -103,12 +105,12 @@ class RoundFollower : public QObject {
 
  private:
   bool TakeRound(const RoundState& round, std::string& problem);
+  std::vector<RoundRow> RoundRows(const SeatResults& results, std::int32_t& best) const;
   void Launched();
   void Later(std::function<void()> step);
 
   Game& game_;
   Send send_;
-  SeatResults results_{};
   bool redrawn_ = false;
 };
 
