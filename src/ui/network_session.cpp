@@ -159,7 +159,11 @@ void NetworkSession::Wire(net::NetTable& table) {
     window_.Changed(kViewAll);
   });
   connect(&table, &net::NetTable::gameEnded, this, [this] { window_.Changed(kViewAll); });
-  connect(&table, &net::NetTable::localTurn, this, [this] { window_.Changed(kViewAll); });
+  connect(&table, &net::NetTable::localTurn, this, [this] {
+    // A duplicate round has been launched ("\="): its rack is uncovered.
+    if (game_.options.DuplicateMode && !game_.RoundTableWaits()) window_.Controls().rackCover->hide();
+    window_.Changed(kViewAll);
+  });
   connect(&table, &net::NetTable::connectionLost, this, &NetworkSession::Lost);
 }
 
