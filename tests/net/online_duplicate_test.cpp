@@ -83,16 +83,15 @@ int Count(const std::vector<std::string>& lines, const std::string& part) {
 class OnlineDuplicateTest : public TableFixture {
  protected:
   // The host and its clients, each seat held, until every table has the first rack.
-  void Start(const std::vector<std::string>& names, bool computerWord = false) {
+  void Start(const std::vector<std::string>& names, const std::function<void(GameOptions&)>& options = {}) {
     Host();
     for (const auto& name : names) Join(name);
     seats.push_back(std::make_unique<RoundSeat>(*host));
     for (auto& c : clients) seats.push_back(std::make_unique<RoundSeat>(*c));
     for (auto& s : seats) s->held = true;
     ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == static_cast<int>(names.size()); }));
-    GameOptions& o = GameAt(0).options;
-    o.DuplicateMode = true;
-    o.AlwaysPlayComputerWord = computerWord;
+    GameAt(0).options.DuplicateMode = true;
+    if (options) options(GameAt(0).options);
     ASSERT_TRUE(host->StartGame());
     ASSERT_TRUE(RunUntil([&] {
       for (auto& c : clients)
@@ -121,30 +120,44 @@ class OnlineDuplicateTest : public TableFixture {
         EXPECT_EQ(g.state.Seats[seat].Score, h.state.Seats[seat].Score) << "table " << t << " seat " << seat;
     }
   }
+  // Every seat played by the computer to the end of the game, which ends
+  // alike on every table.
+  void PlayToTheEnd() {
+    for (auto& s : seats) {
+      s->PlayOnce();
+      s->held = false;
+    }
+    ASSERT_TRUE(RunUntil([&] { return At(0).ended && At(1).ended && At(2).ended; }, 240000));
+    const Game& h = GameAt(0);
+    EXPECT_GT(h.state.MovesPlayed, 5);
+    EXPECT_GE(Count(h.state.MoveList, h.Text("coupretenu")), h.state.MovesPlayed);
+    for (std::size_t t = 1; t <= 2; ++t) {
+      const Game& g = GameAt(t);
+      ExpectSameSquares(g.board, h.board, t);
+      for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(g.state.Seats[seat].Score, h.state.Seats[seat].Score) << "table " << t << " seat " << seat;
+      EXPECT_EQ(g.round.MaxTotal(), h.round.MaxTotal()) << "table " << t;
+      EXPECT_EQ(Count(g.state.MoveList, h.Text("coupretenu")), Count(h.state.MoveList, h.Text("coupretenu")));
+      EXPECT_EQ(At(t).view.gameOvers.size(), 1u);
+    }
+    for (int seat = 1; seat <= 3; ++seat) EXPECT_LE(h.state.Seats[seat].Score, h.round.MaxTotal()) << "seat " << seat;
+    EXPECT_EQ(At(0).view.gameOvers.size(), 1u);
+  }
   std::vector<std::unique_ptr<RoundSeat>> seats;
 };
 
 TEST_F(OnlineDuplicateTest, ThreeSeatsPlayAWholeGameAndEveryTableEndsAlike) {
   Start({"Ann", "Bob"});
-  for (auto& s : seats) {
-    s->PlayOnce();
-    s->held = false;
-  }
-  ASSERT_TRUE(RunUntil([&] { return At(0).ended && At(1).ended && At(2).ended; }, 240000));
-  const Game& h = GameAt(0);
-  EXPECT_GT(h.state.MovesPlayed, 5);
-  EXPECT_GE(Count(h.state.MoveList, h.Text("coupretenu")), h.state.MovesPlayed);
-  for (std::size_t t = 1; t <= 2; ++t) {
-    const Game& g = GameAt(t);
-    ExpectSameSquares(g.board, h.board, t);
-    for (int seat = 1; seat <= 3; ++seat)
-      EXPECT_EQ(g.state.Seats[seat].Score, h.state.Seats[seat].Score) << "table " << t << " seat " << seat;
-    EXPECT_EQ(g.round.MaxTotal(), h.round.MaxTotal()) << "table " << t;
-    EXPECT_EQ(Count(g.state.MoveList, h.Text("coupretenu")), Count(h.state.MoveList, h.Text("coupretenu")));
-    EXPECT_EQ(At(t).view.gameOvers.size(), 1u);
-  }
-  for (int seat = 1; seat <= 3; ++seat) EXPECT_LE(h.state.Seats[seat].Score, h.round.MaxTotal()) << "seat " << seat;
-  EXPECT_EQ(At(0).view.gameOvers.size(), 1u);
+  PlayToTheEnd();
+}
+
+TEST_F(OnlineDuplicateTest, EveryRedrawOfTheDrawRulesReachesTheClients) {
+  Start({"Ann", "Bob"}, [](GameOptions& o) { o.DuplicateDrawRules = true; });
+  PlayToTheEnd();
+  const int redraws = Count(At(0).view.messages, GameAt(0).Text("retirage2"));
+  EXPECT_GT(redraws, 0) << "racks short of vowels or consonants are drawn again";
+  for (std::size_t t = 1; t <= 2; ++t)
+    EXPECT_EQ(Count(At(t).view.messages, GameAt(t).Text("retirage2")), redraws) << "table " << t;
 }
 
 TEST_F(OnlineDuplicateTest, TheLaterOfTwoEqualBestEntriesIsRetainedAndEachSeatKeepsItsOwnPoints) {
@@ -226,7 +239,7 @@ TEST_F(OnlineDuplicateTest, ARoundNobodyScoresIsDrawnAgainOnEveryTable) {
 }
 
 TEST_F(OnlineDuplicateTest, TheComputersWordIsLaidWhenTheOptionSaysSo) {
-  Start({"Ann"}, /*computerWord=*/true);
+  Start({"Ann"}, [](GameOptions& o) { o.AlwaysPlayComputerWord = true; });
   const std::int32_t best = MovesOfTheRack(GameAt(0)).front().Score;
   for (auto& s : seats) s->script = {Pass};
   for (auto& s : seats) s->PlayOnce();
