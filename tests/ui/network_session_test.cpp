@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "mobrix/ui/dialogs.h"
 #include "mobrix/ui/network_session.h"
 #include "ui_fixture.h"
 
@@ -129,6 +130,55 @@ TEST_F(NetworkSessionTest, HostAndGuestChatPlayAMoveAndPart) {
   EXPECT_TRUE(guestWindow->Controls().newgame->isEnabled());
   EXPECT_TRUE(guestWindow->Controls().hostbutton->isEnabled());
   EXPECT_EQ(guestWindow->Chat().Role(), ui::NetRole::Local);
+}
+
+// A duplicate round from both windows: each Play sends an entry, and the
+// host's round table button launches the next round on the guest's too.
+TEST_F(NetworkSessionTest, ADuplicateRoundIsPlayedFromBothWindows) {
+  DealInOrder("MEREMER" "MEREMER" "MERMERMER");
+  HostAndJoin();
+  game->options.DuplicateMode = true;
+  script.onWindow = [](QWidget* w) {
+    if (auto* dialog = qobject_cast<ui::NewGameDialog*>(w)) {
+      QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("okbtn")), Qt::LeftButton);
+      return true;
+    }
+    if (auto* table = qobject_cast<ui::RoundTableWindow*>(w)) {
+      QTest::mouseClick(table->findChild<QToolButton*>(QStringLiteral("nextbtn")), Qt::LeftButton);
+      return true;
+    }
+    return false;
+  };
+  window->NewGameCommand();
+  ASSERT_TRUE(game->options.DuplicateMode);
+  ASSERT_TRUE(RunEventsUntil([&] { return guest->state.GameRunning && guest->options.DuplicateMode; }, 20000));
+
+  // Bob lays MER, Ann REM on the same squares: the later seat's word is
+  // laid on both boards, and each keeps its points.
+  Drag(*guestWindow, *guest, 'M', 7, 8);
+  Drag(*guestWindow, *guest, 'E', 8, 8);
+  Drag(*guestWindow, *guest, 'R', 9, 8);
+  QTest::mouseClick(guestWindow->Controls().btnvalider, Qt::LeftButton);
+  ASSERT_TRUE(RunEventsUntil([&] { return game->state.Seats[2].PlayedMark; }, 5000));
+  EXPECT_TRUE(guest->state.Seats[2].PlayedMark);
+  Drag(*window, *game, 'R', 7, 8);
+  Drag(*window, *game, 'E', 8, 8);
+  Drag(*window, *game, 'M', 9, 8);
+  QTest::mouseClick(c().btnvalider, Qt::LeftButton);
+  ASSERT_TRUE(RunEventsUntil([&] {
+    return game->state.MovesPlayed == 1 && guest->board.At(9, 8).Fixed && !guest->RoundTableWaits() &&
+           !game->RoundTableWaits();
+  }, 20000)) << testing::PrintToString(script.messages);
+  for (Game* g : {game.get(), guest.get()}) {
+    EXPECT_EQ(g->board.At(7, 8).Shown, 'm');
+    EXPECT_EQ(g->board.At(9, 8).Shown, 'r');
+    EXPECT_GT(g->state.Seats[2].Score, 0);
+    EXPECT_EQ(g->state.Seats[2].Score, g->state.Seats[1].Score);
+    EXPECT_FALSE(g->state.Seats[2].PlayedMark) << "the next round is open";
+  }
+  EXPECT_EQ(guest->state.Seats[1].Score, game->state.Seats[1].Score);
+  EXPECT_FALSE(guestWindow->Controls().rackCover->isVisible());
+  script.onWindow = nullptr;
 }
 
 TEST_F(NetworkSessionTest, AWrongPasswordIsToldAndLeavesTheGuestFree) {
