@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "mobrix/net/game_blocks.h"
+#include "mobrix/net/wire_text.h"
 
 namespace mobrix::net {
 namespace {
@@ -44,7 +45,7 @@ int NetTable::SenderSeat(const std::string& line) const {
 bool NetTable::Rename(const std::string& name) {
   const std::string wanted = Trimmed(name);
   const int own = game_.state.LocalSeat;
-  if (wanted.empty() || wanted.size() > kMaxNameLength || own < 1 || own > kMaxSeats) return false;
+  if (wanted.empty() || Latin1OfUtf8(wanted).size() > kMaxNameLength || own < 1 || own > kMaxSeats) return false;
   for (int seat = 1; seat <= kMaxSeats; ++seat)
     if (Upper(Trimmed(game_.SeatName(seat))) == Upper(wanted)) return false;
   game_.state.Seats[own].Name = wanted;
@@ -75,12 +76,13 @@ void NetTable::SendTypedLine(const std::string& text) {
 
 void NetTable::NoteTurn() {
   QTimer::singleShot(0, this, [this] {
+    clock_.NoteHandOver();
     if (LocalTurn()) emit localTurn();
   });
 }
 
 void NetTable::ShowChat(const std::string& line) {
-  emit chatLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())), SenderSeat(line));
+  emit chatLine(QString::fromStdString(line), SenderSeat(line));
 }
 
 GameFacts NetTable::Facts() const {
@@ -98,6 +100,8 @@ void NetTable::SendExchange(int entry, int code) {
 
 void NetTable::SendClock() {
   SendOut(msg::Clock{game_.state.SeatClocks[game_.state.LocalSeat]});
+  // A blitz clock that ran out ends this table's game: the host may be waiting for it.
+  if (game_.options.BlitzMode) NoteTurn();
 }
 
 void NetTable::SendTimeOut() {
