@@ -41,6 +41,7 @@ void SetClock(Game& host, int minutes, bool wholeGame, bool blitz = false) {
 TEST_F(NetClockTest, ABlitzGameEndsOnTheClocks) {
   Host();
   SetClock(GameAt(0), 1, /*wholeGame=*/true, /*blitz=*/true);
+  GameAt(0).options.JokerExchangeRule = true;
   Join("Ann");
   net::HeadlessSeat hal(*host, 10), ann(*clients[0], 10);
   ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 1; }));
@@ -50,6 +51,13 @@ TEST_F(NetClockTest, ABlitzGameEndsOnTheClocks) {
   EXPECT_EQ(GameAt(1).state.CurrentSeat, 2);
   EXPECT_EQ(GameAt(0).state.CurrentSeat, 1);
   ASSERT_TRUE(RunUntil([&] { return GameAt(1).state.Seats[1].Score == GameAt(0).state.Seats[1].Score; }));
+  // A blank taken back on Ann's board stays there: the host's board has no such blank.
+  Game& annGame = GameAt(1);
+  int column = 1;
+  while (annGame.board.At(column, 1).Occupied) ++column;
+  annGame.board.At(column, 1) = BoardCell{1, Plain, 'e', 0, 1};
+  annGame.tiles[1].Code = 4;  // E
+  ASSERT_TRUE(annGame.JokerExchange(1, column, 1));
 
   Tick(GameAt(0), 60);
   EXPECT_TRUE(GameAt(0).state.GameOver);
@@ -70,6 +78,7 @@ TEST_F(NetClockTest, ABlitzGameEndsOnTheClocks) {
       EXPECT_EQ(g.state.Seats[seat].Score, GameAt(static_cast<std::size_t>(seat - 1)).state.Seats[seat].Score)
           << "table " << t << " seat " << seat;
   }
+  EXPECT_FALSE(At(1).lost);
   EXPECT_GT(GameAt(0).state.Seats[1].Score, 0);
   EXPECT_GT(GameAt(1).state.Seats[2].Score, 0);
 }

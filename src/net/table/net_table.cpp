@@ -112,7 +112,9 @@ void NetTable::SendTimeOut() {
 void NetTable::SendJokerExchange(int column, int row, int) {
   const char shown = game_.board.At(column, row).Shown;
   const auto code = static_cast<std::uint8_t>(shown - 'a');
-  SendOut(msg::BlankSwap{BlankSwapBlock::AtSquare(column, row, code, game_.state.LocalSeat)});
+  // A blitz table's board is its own: the others have no such blank.
+  if (!game_.options.BlitzMode)
+    SendOut(msg::BlankSwap{BlankSwapBlock::AtSquare(column, row, code, game_.state.LocalSeat)});
   game_.AppendMoveList(game_.SeatName(game_.state.LocalSeat) + game_.Text("pickedjoker") +
                        Game::PositionText(column, row, false));
 }
