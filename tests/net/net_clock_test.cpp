@@ -16,17 +16,6 @@ void Tick(Game& game, int seconds) {
   for (int i = 0; i < seconds && game.state.TimerOn; ++i) game.ClockTick();
 }
 
-void PlainPass(Game& game) {
-  game.btnpasserClick();
-  game.btnpasserClick();
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& l : lines) n += l.find(part) != std::string::npos;
-  return n;
-}
-
 // Options of the host's next game.
 void SetClock(Game& host, int minutes, bool wholeGame, bool blitz = false) {
   host.options.ClockOn = true;
@@ -104,23 +93,24 @@ TEST_F(NetClockTest, LiveClockReportsReachTheOtherTables) {
       return true;
     });
   };
+  // Every table shows the seat's clock label alone, reading `text`.
+  auto shownAlone = [&](int seat, const std::string& text) {
+    std::array<bool, 5> only{};
+    only[static_cast<std::size_t>(seat)] = true;
+    for (std::size_t t = 0; t < 3; ++t) {
+      EXPECT_EQ(GameAt(t).state.ClockLabel[seat], text) << "table " << t;
+      EXPECT_EQ(GameAt(t).state.ClockLabelShown, only) << "table " << t;
+    }
+  };
   Tick(GameAt(2), 5);
   ASSERT_TRUE(everywhere(3, 115000));
-  for (std::size_t t = 0; t < 3; ++t) {
-    const GameState& s = GameAt(t).state;
-    EXPECT_EQ(s.ClockLabel[3], "01:55") << "table " << t;
-    EXPECT_EQ(s.ClockLabelShown, (std::array<bool, 5>{false, false, false, true, false})) << "table " << t;
-  }
+  shownAlone(3, "01:55");
 
   PlainPass(GameAt(2));
   ASSERT_TRUE(everywhere(1, 120000));
   Tick(GameAt(0), 3);
   ASSERT_TRUE(everywhere(1, 117000));
-  for (std::size_t t = 0; t < 3; ++t) {
-    const GameState& s = GameAt(t).state;
-    EXPECT_EQ(s.ClockLabel[1], "01:57") << "table " << t;
-    EXPECT_EQ(s.ClockLabelShown, (std::array<bool, 5>{false, true, false, false, false})) << "table " << t;
-  }
+  shownAlone(1, "01:57");
 }
 
 // A turn clock that runs out on the host: "\x" reaches the clients, the turn
