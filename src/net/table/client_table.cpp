@@ -293,7 +293,8 @@ void ClientTable::SendMove() {
 void ClientTable::SendPass() {
   if (!exchanged_.empty()) SendOut(msg::Exchange{exchanged_, LocalRackBlock(game_)});
   exchanged_.clear();
-  if (game_.options.WholeGameClock && game_.options.ClockOn) SendOut(msg::Clock{game_.state.SeatClocks[game_.state.LocalSeat]});
+  if (game_.options.WholeGameClock && game_.options.ClockOn)
+    SendOut(msg::Clock{game_.state.SeatClocks[game_.state.LocalSeat]});
   SendOut(msg::Pass{});
   NoteTurn();
 }
