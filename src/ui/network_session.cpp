@@ -173,12 +173,12 @@ void NetworkSession::SendLine(const QString& line) {
   net::NetTable* table = Table();
   if (!table) return;
   ownLine_ = true;
-  const std::string text = line.toLatin1().toStdString();
+  const std::string text = line.toStdString();
   if (line == QLatin1String("\\Z")) {
     table->SendBeep();
   } else if (line.startsWith(QLatin1String("\\n"))) {
     const qsizetype space = line.indexOf(QLatin1Char(' '));
-    if (space > 0) table->Rename(line.mid(space + 1).toLatin1().toStdString());
+    if (space > 0) table->Rename(line.mid(space + 1).toStdString());
   } else if (line.startsWith(QLatin1String("/s"), Qt::CaseInsensitive)) {
     table->SendTypedLine(text);
   } else {
@@ -198,11 +198,11 @@ void NetworkSession::Kick(int position) {
 void NetworkSession::RefreshSeats() {
   ChatPanel& chat = window_.Chat();
   for (int seat = 1; seat <= kMaxSeats; ++seat)
-    chat.SetSeatName(seat, QString::fromLatin1(game_.SeatName(seat).c_str()));
+    chat.SetSeatName(seat, QString::fromStdString(game_.SeatName(seat)));
   chat.SetLocalSeat(game_.state.LocalSeat);
   if (host_) {
     QStringList names;
-    for (const std::string& name : host_->ConnectionNames()) names << QString::fromLatin1(name.c_str());
+    for (const std::string& name : host_->ConnectionNames()) names << QString::fromStdString(name);
     chat.SetConnections(names, game_.state.PlayerCount);
   }
   window_.Changed(kViewScores);

@@ -32,6 +32,19 @@ inline void WriteTestDictionary(const std::filesystem::path& file) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Pass pressed twice with no tile marked: a plain pass.
+inline void PlainPass(Game& game) {
+  game.btnpasserClick();
+  game.btnpasserClick();
+}
+
+// How many of the lines hold `part`.
+inline int Count(const std::vector<std::string>& lines, const std::string& part) {
+  int n = 0;
+  for (const auto& l : lines) n += l.find(part) != std::string::npos;
+  return n;
+}
+
 // One table: its window stand-in, its game and what it heard.
 struct Table {
   explicit Table(const std::filesystem::path& root, std::uint32_t seed) : random(seed) {

@@ -43,17 +43,6 @@ void ExchangeThree(Game& game) {
   game.btnpasserClick();
 }
 
-void PlainPass(Game& game) {
-  game.btnpasserClick();
-  game.btnpasserClick();
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-  int n = 0;
-  for (const auto& l : lines) n += l.find(part) != std::string::npos;
-  return n;
-}
-
 using NetGameTest = TableFixture;
 
 TEST_F(NetGameTest, ThreeClientsPlayAWholeGameWithChatRenameExchangeAndASpectator) {

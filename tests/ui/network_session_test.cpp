@@ -193,5 +193,27 @@ TEST_F(NetworkSessionTest, AWrongPasswordIsToldAndLeavesTheGuestFree) {
   EXPECT_TRUE(guestWindow->Controls().newgame->isEnabled());
 }
 
+// The guest's window while joined: its Connect button offers to leave, and
+// on its first turn (the last to join plays first) Play and Cancel are live.
+TEST_F(NetworkSessionTest, TheGuestCanPlayItsFirstTurn) {
+  HostAndJoin();
+  const ui::MainControls& guestControls = guestWindow->Controls();
+  EXPECT_EQ(guestControls.connectbutton->text().toStdString(), guest->Text("deconnecter"));
+  EXPECT_FALSE(guestControls.connectbutton->text().isEmpty());
+  EXPECT_FALSE(guestControls.btnvalider->isEnabled());  // no game yet
+  script.onWindow = [](QWidget* w) {
+    auto* dialog = qobject_cast<ui::NewGameDialog*>(w);
+    if (!dialog) return false;
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("okbtn")), Qt::LeftButton);
+    return true;
+  };
+  window->NewGameCommand();
+  script.onWindow = nullptr;
+  ASSERT_TRUE(RunEventsUntil([&] { return guest->state.GameRunning && guest->state.CurrentSeat == 2; }));
+  EXPECT_TRUE(guestControls.btnvalider->isEnabled());
+  EXPECT_TRUE(guestControls.btnannuler->isEnabled());
+  EXPECT_TRUE(guestControls.btnpasser->isEnabled());
+}
+
 }  // namespace
 }  // namespace mobrix::test

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -44,13 +45,16 @@ std::uint32_t Seed(const Options& args) {
 int RunHost(int argc, char** argv) {
   const Options args(argc, argv,
                      {{"--dict"}, {"--config"}, {"--port"}, {"--seats"}, {"--duplicate", false}, {"--clock"},
+                      {"--whole-game", false}, {"--blitz", false},
                       {"--level"}, {"--name"}, {"--password"}, {"--seed"}},
                      kHostUsage);
   const fs::path dict = fs::absolute(args.InputFile("--dict", "dictionary"));
   const fs::path config = fs::absolute(args.InputFile("--config", "configuration file"));
   const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, net::kDefaultPort));
   const int seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
-  const int clockMinutes = static_cast<int>(args.Number("--clock", 0, 600, 0));
+  const bool blitz = args.Has("--blitz");
+  // A blitz game is played against a whole-game clock of at least a minute.
+  const int clockMinutes = std::max(blitz ? 1 : 0, static_cast<int>(args.Number("--clock", 0, 600, 0)));
   const int level = static_cast<int>(args.Number("--level", 1, 10, 10));
 
   int qargc = 1;
@@ -72,6 +76,8 @@ int RunHost(int argc, char** argv) {
   game.options.DuplicateMode = args.Has("--duplicate");
   game.options.ClockOn = clockMinutes > 0;
   game.options.ClockTimeMs = clockMinutes * 60000;
+  game.options.WholeGameClock = clockMinutes > 0 && (blitz || args.Has("--whole-game"));
+  game.options.BlitzMode = blitz;
 
   net::HostTable table(game);
   table.SetDictionaryPath(dict.parent_path().filename().string() + "\\" + dict.filename().string());

@@ -209,8 +209,10 @@ bool ClientTable::HandleTurnMessage(const Message& message) {
       Broken("a blank taken back that is not on the board");
     }
   } else if (const auto* clock = std::get_if<msg::Clock>(&message)) {
-    s.SeatClocks[s.CurrentSeat] = clock->Ms;
-    game_.view().Changed(kViewClock);
+    // In blitz each table's clock is its own seat's: another's time has no place here.
+    if (!game_.options.BlitzMode) clock_.SeatTime(s.CurrentSeat, clock->Ms);
+  } else if (const auto* clocks = std::get_if<msg::ResumedClocks>(&message)) {
+    clock_.AllTimes(clocks->Ms);
   } else if (const auto* rack = std::get_if<msg::SeatRack>(&message)) {
     PutLocalRack(game_, rack->Rack);
     s.PlayerCount = rack->PlayerCount;
@@ -245,18 +247,12 @@ void ClientTable::Deal(const msg::Deal& deal) {
 void ClientTable::ClockSetting(std::int32_t ms) {
   GameOptions& o = game_.options;
   GameState& s = game_.state;
-  o.ClockOn = ms >= 1;
-  o.ClockTimeMs = std::max(ms, 0);
-  o.ClockRemainingMs = o.ClockTimeMs;
-  o.LiveTimersActive = game_.settings.LiveTimers && !o.DuplicateMode;
   o.OnlineGame = true;
+  clock_.NewGame();
+  clock_.Setting(ms);
   s.PassCount = 0;
   if (s.MovesPlayed == 0)
-    for (int seat = 1; seat <= kMaxSeats; ++seat) {
-      s.Seats[seat].Score = 0;
-      s.SeatClocks[seat] = o.ClockTimeMs;
-      s.ClockLabel[seat] = Game::TimeText(o.ClockTimeMs);
-    }
+    for (int seat = 1; seat <= kMaxSeats; ++seat) s.Seats[seat].Score = 0;
   s.MoveList.clear();
   // The seat that plays first may be this one: its clock starts now.
   if (o.ClockOn && LocalTurn()) game_.StartTurnClock();
@@ -282,6 +278,11 @@ void ClientTable::LoadDictionary(const std::string& path) {
 
 void ClientTable::SendMove() {
   const GameState& s = game_.state;
+  // Each blitz table plays its own board: only the score goes out.
+  if (game_.options.BlitzMode) {
+    SendOut(msg::Score{s.LocalSeat, s.Seats[s.LocalSeat].Score});
+    return NoteTurn();
+  }
   msg::Move move;
   move.Played.Move = lastMove_;
   move.Played.TilesDrawn = s.TilesDrawn;
@@ -304,6 +305,8 @@ void ClientTable::SendMove() {
 void ClientTable::SendPass() {
   if (!exchanged_.empty()) SendOut(msg::Exchange{exchanged_, LocalRackBlock(game_)});
   exchanged_.clear();
+  if (game_.options.WholeGameClock && game_.options.ClockOn)
+    SendOut(msg::Clock{game_.state.SeatClocks[game_.state.LocalSeat]});
   SendOut(msg::Pass{});
   NoteTurn();
 }

@@ -1,5 +1,7 @@
 #include "mobrix/net/connection.h"
 
+#include "mobrix/net/wire_text.h"
+
 namespace mobrix::net {
 
 Connection::Connection(QTcpSocket* socket, Side reader, QObject* parent)
@@ -14,7 +16,7 @@ Connection::Connection(QTcpSocket* socket, Side reader, QObject* parent)
 
 void Connection::Send(const Message& message) {
   if (closing_ || socket_->state() != QAbstractSocket::ConnectedState) return;
-  const std::string bytes = Encode(message);
+  const std::string bytes = Encode(ToWire(message));
   socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
@@ -36,7 +38,7 @@ void Connection::Read() {
     while (!closing_) {
       std::optional<Message> message = decoder_.Next(facts());
       if (!message) break;
-      if (onMessage) onMessage(*this, *message);
+      if (onMessage) onMessage(*this, FromWire(std::move(*message)));
     }
     if (!closing_ && decoder_.Error()) {
       const std::string why = decoder_.Error()->What;

@@ -184,6 +184,7 @@ bool HostTable::StartGame() {
   outSeat_ = 0;
   byPasses_ = settling_ = false;
   inProgress_ = true;
+  clock_.NewGame();
   if (!game_.NewGame()) {
     inProgress_ = false;
     return false;
@@ -226,6 +227,12 @@ void HostTable::SendGameToClients() {
 void HostTable::SendMove() {
   if (game_.options.DuplicateMode) return;  // the round sends its retained move itself
   seatRacks_[1] = LocalRackBlock(game_);
+  // Each blitz table plays its own board: only the score goes out.
+  if (game_.options.BlitzMode) {
+    SendToAll(msg::Score{1, game_.state.Seats[1].Score}, nullptr);
+    return NoteTurn();
+  }
+  if (game_.options.WholeGameClock) SendToAll(msg::Clock{game_.state.SeatClocks[1]}, nullptr);
   SendToAll(msg::Round{MakeRoundState(game_)}, nullptr);
   SendToAll(msg::LaidMove{lastMove_}, nullptr);
   SendToAll(msg::MoveText{MoveDescription()}, nullptr);
@@ -251,6 +258,8 @@ void HostTable::SendPass() {
   if (!exchanged_.empty()) SendToAll(msg::Exchange{exchanged_, std::nullopt}, nullptr);
   exchanged_.clear();
   seatRacks_[1] = LocalRackBlock(game_);
+  if (game_.options.WholeGameClock && game_.options.ClockOn)
+    SendToAll(msg::Clock{game_.state.SeatClocks[1]}, nullptr);
   SendToAll(msg::Pass{}, nullptr);
   // The engine lists the pass and hands the turn on after this call.
   QTimer::singleShot(0, this, [this] {
@@ -317,10 +326,7 @@ void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
     ApplyScore(*score);
     SendToAll(*score, client.link);
   } else if (const auto* clock = std::get_if<msg::Clock>(&message)) {
-    if (s.CurrentSeat != client.seat) return;
-    s.SeatClocks[client.seat] = clock->Ms;
-    game_.view().Changed(kViewClock);
-    SendToAll(*clock, client.link);
+    TakeClock(client, clock->Ms);
   } else if (const auto* out = std::get_if<msg::Out>(&message)) {
     TakeOut(client, *out);
   } else if (const auto* report = std::get_if<msg::EndReport>(&message)) {
@@ -357,7 +363,7 @@ void HostTable::TakeMove(Client& client, const msg::Move& move) {
   s.GameOver = p.GameOver;
   s.PassCount = 0;
   seatRacks_[client.seat] = p.Rack;
-  if (p.Clock) s.SeatClocks[client.seat] = *p.Clock;
+  if (p.Clock) clock_.SeatTime(client.seat, *p.Clock);
   s.Seats[client.seat].Score = move.Score;
   AppendMoveText(game_, move.Description);
   if (p.Clock) SendToAll(msg::Clock{*p.Clock}, client.link);
@@ -495,6 +501,7 @@ void HostTable::Gone(Connection& link) {
   emit playersChanged();
   if (game_.options.DuplicateMode) return round_.SeatLeft();
   if (settling_) return SettleAbsentSeats();
+  if (game_.options.BlitzMode) return NoteTurn();
   // A player whose last move ended the game and who left before saying so.
   if (game_.state.GameOver) return SettleWentOut(gone.seat, nullptr);
   NoteTurn();
@@ -503,7 +510,10 @@ void HostTable::Gone(Connection& link) {
 void HostTable::NoteTurn() {
   QTimer::singleShot(0, this, [this] {
     const GameState& s = game_.state;
+    if (BlitzOver()) return FinishBlitz();
     if (!inProgress_ || !s.GameRunning || s.GameOver || settling_) return;
+    clock_.NoteHandOver();
+    if (clock_.EverySeatOut()) return EndByClocks();
     if (!game_.options.DuplicateMode && !SeatPresent(s.CurrentSeat)) return PassForAbsentSeat();
     if (LocalTurn()) emit localTurn();
   });

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "mobrix/net/game_blocks.h"
+#include "mobrix/net/wire_text.h"
 
 namespace mobrix::net {
 namespace {
@@ -46,7 +47,7 @@ int NetTable::SenderSeat(const std::string& line) const {
 bool NetTable::Rename(const std::string& name) {
   const std::string wanted = Trimmed(name);
   const int own = game_.state.LocalSeat;
-  if (wanted.empty() || wanted.size() > kMaxNameLength || own < 1 || own > kMaxSeats) return false;
+  if (wanted.empty() || Latin1OfUtf8(wanted).size() > kMaxNameLength || own < 1 || own > kMaxSeats) return false;
   for (int seat = 1; seat <= kMaxSeats; ++seat)
     if (Upper(Trimmed(game_.SeatName(seat))) == Upper(wanted)) return false;
   game_.state.Seats[own].Name = wanted;
@@ -77,12 +78,13 @@ void NetTable::SendTypedLine(const std::string& text) {
 
 void NetTable::NoteTurn() {
   QTimer::singleShot(0, this, [this] {
+    clock_.NoteHandOver();
     if (LocalTurn()) emit localTurn();
   });
 }
 
 void NetTable::ShowChat(const std::string& line) {
-  emit chatLine(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())), SenderSeat(line));
+  emit chatLine(QString::fromStdString(line), SenderSeat(line));
 }
 
 GameFacts NetTable::Facts() const {
@@ -100,6 +102,8 @@ void NetTable::SendExchange(int entry, int code) {
 
 void NetTable::SendClock() {
   SendOut(msg::Clock{game_.state.SeatClocks[game_.state.LocalSeat]});
+  // A blitz clock that ran out ends this table's game: the host may be waiting for it.
+  if (game_.options.BlitzMode) NoteTurn();
 }
 
 void NetTable::SendTimeOut() {
@@ -110,7 +114,9 @@ void NetTable::SendTimeOut() {
 void NetTable::SendJokerExchange(int column, int row, int) {
   const char shown = game_.board.At(column, row).Shown;
   const auto code = static_cast<std::uint8_t>(shown - 'a');
-  SendOut(msg::BlankSwap{BlankSwapBlock::AtSquare(column, row, code, game_.state.LocalSeat)});
+  // A blitz table's board is its own: the others have no such blank.
+  if (!game_.options.BlitzMode)
+    SendOut(msg::BlankSwap{BlankSwapBlock::AtSquare(column, row, code, game_.state.LocalSeat)});
   game_.AppendMoveList(game_.SeatName(game_.state.LocalSeat) + game_.Text("pickedjoker") +
                        Game::PositionText(column, row, false));
 }

@@ -79,6 +79,11 @@ class HostTable : public NetTable {
   void TakePass(Client& client);
   void TakeExchange(Client& client, const msg::Exchange& exchange);
   void TakeOut(Client& client, const msg::Out& out);
+  // The clocks (host_clock.cpp): a seat's time, and the ends they bring.
+  void TakeClock(Client& client, std::int32_t ms);
+  bool BlitzOver() const;
+  void FinishBlitz();
+  void EndByClocks();
   void Drop(Connection& link, const std::string& why);
   void Gone(Connection& link);
   // The seat whose player has left passes when its turn comes.

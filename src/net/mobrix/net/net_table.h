@@ -13,6 +13,7 @@
 #include "mobrix/engine/game.h"
 #include "mobrix/net/connection.h"
 #include "mobrix/net/messages.h"
+#include "mobrix/net/net_clock.h"
 
 namespace mobrix::net {
 
@@ -64,8 +65,8 @@ class NetTable : public QObject, public NetworkLink {
   void SendClock() override;
   void SendTimeOut() override;
   void SendJokerExchange(int column, int row, int tile) override;
-  void LiveClockHandOver() override {}
-  void LiveClockReport() override {}
+  void LiveClockHandOver() override { clock_.NoteHandOver(); }
+  void LiveClockReport() override { SendOut(clock_.LiveReport()); }
 
  signals:
   void chatLine(const QString& line, int seat);
@@ -99,6 +100,7 @@ class NetTable : public QObject, public NetworkLink {
   std::string MoveDescription() const;
 
   Game& game_;
+  NetClock clock_{game_};
   MoveBlock lastMove_{};
   int moverSeat_ = 1;
   std::vector<BagSwapRecord> exchanged_;
