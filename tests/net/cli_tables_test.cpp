@@ -3,64 +3,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTcpServer>
-#include <filesystem>
-
-#include "table_fixture.h"
+#include "cli_process.h"
 
 namespace mobrix::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-quint16 FreePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
-std::string FinalLine(const QByteArray& out) {
-  for (const QByteArray& line : out.split('\n'))
-    if (line.startsWith("final:")) return line.toStdString();
-  return {};
-}
-
-class NetCliTest : public TableFixture {};
+using NetCliTest = CliFixture;
 
 TEST_F(NetCliTest, AHostAndThreeJoinedComputersPlayAWholeGame) {
-  const QString cli = MOBRIX_CLI;
-  const QString port = QString::number(FreePort());
-  QProcess hostProcess;
-  hostProcess.start(cli, {"host", "--dict", QString::fromStdString((root / "Dictionaries" / "Test" / "words.mbd").string()),
-                          "--config", QString::fromStdString((root / "configs" / "english.cfg").string()),
-                          "--port", port, "--seats", "4", "--seed", "5", "--name", "Hal"});
-  ASSERT_TRUE(hostProcess.waitForStarted());
-  // The host says when it listens.
-  QByteArray hostErrors;
-  ASSERT_TRUE(RunUntil([&] {
-    hostErrors += hostProcess.readAllStandardError();
-    return hostErrors.contains("listening");
-  }, 30000));
-  std::vector<std::unique_ptr<QProcess>> joins;
-  for (const char* name : {"Ann", "Bob", "Cy"}) {
-    joins.push_back(std::make_unique<QProcess>());
-    joins.back()->start(cli, {"join", "--host", "127.0.0.1", "--port", port, "--name", name, "--share",
-                              QString::fromStdString(root.string()), "--seed", QString::number(joins.size())});
-    ASSERT_TRUE(joins.back()->waitForStarted());
-  }
-  ASSERT_TRUE(hostProcess.waitForFinished(300000));
-  hostErrors += hostProcess.readAllStandardError();
-  EXPECT_EQ(hostProcess.exitCode(), 0) << hostErrors.toStdString();
-  const std::string expected = FinalLine(hostProcess.readAllStandardOutput());
+  StartHost({"--seats", "4", "--seed", "5", "--name", "Hal"});
+  for (const char* name : {"Ann", "Bob", "Cy"}) StartJoin(name, {"--seed", QString::number(joins.size() + 1)});
+  const std::string expected = SameEndEverywhere();
   EXPECT_EQ(expected.rfind("final:\t1\tHal\t", 0), 0u) << expected;
   EXPECT_NE(expected.find("\t4\t"), std::string::npos) << expected;
-  for (auto& join : joins) {
-    ASSERT_TRUE(join->waitForFinished(60000));
-    EXPECT_EQ(join->exitCode(), 0) << join->readAllStandardError().toStdString();
-    EXPECT_EQ(FinalLine(join->readAllStandardOutput()), expected) << hostErrors.toStdString();
-  }
 }
 
 }  // namespace

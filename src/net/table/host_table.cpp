@@ -211,6 +211,7 @@ void HostTable::SendGameToClients() {
 
 void HostTable::SendMove() {
   seatRacks_[1] = LocalRackBlock(game_);
+  SaveOnlineGame();
   SendToAll(msg::Round{MakeRoundState(game_)}, nullptr);
   SendToAll(msg::LaidMove{lastMove_}, nullptr);
   SendToAll(msg::MoveText{MoveDescription()}, nullptr);
@@ -256,6 +257,7 @@ void HostTable::Handle(Connection& link, const Message& message) {
     SendToAll(msg::Beep{}, nullptr);
     emit beep();
   } else if (const auto* name = std::get_if<msg::Name>(&message)) {
+    if (client->seat == 0) return;  // sent before a resumed game asked which seat it is
     if (name->Seat != client->seat) return Drop(link, "a name for seat " + std::to_string(name->Seat));
     client->name = name->Text;
     if (client->spectator) return;
@@ -306,6 +308,7 @@ void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
     if (report->Seat != client.seat || !settling_) return Drop(*client.link, "an end report before the end");
     Settle(client.seat, report->Points);
   } else if (const auto* ask = std::get_if<msg::SeatRackRequest>(&message)) {
+    if (client.seat == 0 && !Identify(client, ask->Seat)) return Drop(*client.link, "a seat that is not free");
     if (ask->Seat > s.PlayerCount) return Drop(*client.link, "a rack asked for a seat not in play");
     client.link->Send(msg::SeatRack{seatRacks_[ask->Seat], s.PlayerCount});
   }
@@ -333,8 +336,9 @@ void HostTable::TakeMove(Client& client, const msg::Move& move) {
   SendToAll(msg::MoveText{move.Description}, client.link);
   SendToAll(msg::Score{static_cast<std::uint8_t>(client.seat), move.Score}, client.link);
   game_.view().Changed(kViewScores | kViewBag);
-  if (s.GameOver) return;  // the mover's "\O" follows
+  if (s.GameOver) return SaveOnlineGame();  // the mover's "\O" follows
   game_.NextSeat();
+  SaveOnlineGame();
   NoteTurn();
 }
 
@@ -426,6 +430,7 @@ void HostTable::FinishGame() {
   if (!settling_) return;
   settling_ = false;
   inProgress_ = false;
+  SaveOnlineGame();  // with the racks settled
   SendToAll(msg::GameOver{}, nullptr);
   game_.StopClock();
   game_.view().Changed(kViewAll);
@@ -470,7 +475,7 @@ void HostTable::NoteTurn() {
   QTimer::singleShot(0, this, [this] {
     const GameState& s = game_.state;
     if (!inProgress_ || !s.GameRunning || s.GameOver || settling_) return;
-    if (!SeatPresent(s.CurrentSeat)) return PassForAbsentSeat();
+    if (!SeatPresent(s.CurrentSeat)) return AwaitsIdentification() ? void() : PassForAbsentSeat();
     if (LocalTurn()) emit localTurn();
   });
 }
