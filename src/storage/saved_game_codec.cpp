@@ -1,5 +1,6 @@
 // The byte layout of saved games: little-endian fixed fields, optional
 // blocks by mode, then 8-byte bag entries to the end of the file.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -171,7 +172,57 @@ void ReadBag(Reader& r, SavedGame& g) {
     r.Fail("the tiles drawn are " + std::to_string(g.TilesDrawn) + " of a bag of " + std::to_string(g.Bag.size()));
 }
 
+std::string TileName(int code) {
+  return code == kBlankCode ? std::string("blanks") : std::string("tiles of ") + static_cast<char>('A' + code);
+}
+
+// Each tile of the rules is somewhere, once: a file with a rack letter
+// changed by hand would otherwise load a bag that no longer fits the rules.
+void CheckTileCounts(Reader& r, const SavedGame& g) {
+  if (!r.error.empty()) return;
+  SavedTileCounts inPlay = TilesInPlay(g), inBag = TilesInBag(g);
+  for (int code = 0; code <= kBlankCode; ++code) {
+    int found = inPlay[code] + inBag[code];
+    if (found == g.LetterCount[code]) continue;
+    r.Fail("the game holds " + std::to_string(found) + " " + TileName(code) + " (" + std::to_string(inPlay[code]) +
+           " on the board and the racks, " + std::to_string(inBag[code]) + " in the bag) where its letter counts have " +
+           std::to_string(g.LetterCount[code]));
+    return;
+  }
+}
+
+void CountRack(const SavedRack& rack, SavedTileCounts& counts) {
+  for (const RackSlot& s : rack)
+    if (s.Present && s.Code <= kBlankCode) ++counts[s.Code];
+}
+
 }  // namespace
+
+SavedTileCounts TilesInPlay(const SavedGame& g) {
+  SavedTileCounts counts{};
+  for (int x = 1; x <= kBoardSize; ++x)
+    for (int y = 1; y <= kBoardSize; ++y) {
+      const BoardCell& c = g.board.At(x, y);
+      if (!c.Occupied || c.IsWall() || c.Shown < 'a' || c.Shown > 'z') continue;
+      const int letter = c.Shown - 'a';
+      ++counts[c.Value == 0 && g.LetterValue[letter] != 0 ? kBlankCode : letter];
+    }
+  CountRack(g.LocalRack, counts);
+  if (g.DuplicateMode) return counts;
+  for (int s = 2; s <= g.PlayerCount && s <= 4; ++s) {
+    if (g.HasSeatRacks()) CountRack(g.SeatRacks[s], counts);
+    if (g.HasRackTexts())
+      for (char c : g.RackText[s]) ++counts[c == '*' ? kBlankCode : c - 'A'];
+  }
+  return counts;
+}
+
+SavedTileCounts TilesInBag(const SavedGame& g) {
+  SavedTileCounts counts{};
+  for (std::size_t i = static_cast<std::size_t>(std::max(0, g.TilesDrawn)); i < g.Bag.size(); ++i)
+    if (g.Bag[i].Code <= kBlankCode) ++counts[g.Bag[i].Code];
+  return counts;
+}
 
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& g) {
   Writer w;
@@ -283,6 +334,7 @@ std::string DecodeSavedGame(std::span<const std::uint8_t> bytes, SavedGame& g) {
   ReadBoard(r, g);
   r.Rack(g.LocalRack, "the rack");
   ReadBag(r, g);
+  CheckTileCounts(r, g);
   return r.error;
 }
 

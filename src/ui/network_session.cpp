@@ -20,10 +20,14 @@ NetworkSession::NetworkSession(Game& game, MainWindow& window, QObject* parent)
   connect(&chat, &ChatPanel::sendLine, this, &NetworkSession::SendLine);
   connect(&chat, &ChatPanel::kickConnection, this, &NetworkSession::Kick);
   window_.hostedNewGame = [this] { return HostedNewGame(); };
+  WireSavedGames();
   window_.SetNetworkAvailable(true);
 }
 
-NetworkSession::~NetworkSession() { window_.hostedNewGame = nullptr; }
+NetworkSession::~NetworkSession() {
+  window_.hostedNewGame = nullptr;
+  UnwireSavedGames();
+}
 
 net::NetTable* NetworkSession::Table() const {
   if (host_) return host_.get();
@@ -49,6 +53,7 @@ void NetworkSession::StartHosting(const ConnectEntry& entry) {
   // The clients load the host's dictionary from their own installation.
   const std::string dictionary = game_.settings.Dictionary.empty() ? game_.Text("maindic") : game_.settings.Dictionary;
   host_->SetDictionaryPath(game_.Text("langue") + "\\" + dictionary + ".mbd");
+  SaveHostedGames();
   game_.state.Seats[1].Name = game_.settings.PlayerName;
   window_.Network().SetHosting(true);
   window_.Chat().SetRole(NetRole::Host);
@@ -104,6 +109,7 @@ void NetworkSession::Join(const ConnectEntry& entry) {
     window_.Chat().SetRole(NetRole::Client);
     RefreshSeats();
   });
+  connect(client_.get(), &net::ClientTable::seatAsked, this, &NetworkSession::AskSeat);
   // Told from the event loop: the table is still reading the refusal.
   connect(client_.get(), &net::ClientTable::refused, this, [this](const QString& textId) {
     QTimer::singleShot(0, this, [this, textId] { window_.ShowMessage(game_.Text(textId.toStdString())); });

@@ -1,14 +1,13 @@
 #include "mobrix/ui/saved_games.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
 #include "mobrix/storage/game_files.h"
 #include "mobrix/storage/gcg_export.h"
 #include "mobrix/storage/html_export.h"
+#include "mobrix/storage/online_save.h"
 
 namespace mobrix::ui {
 
@@ -39,13 +38,7 @@ SavedGamesCommands::SavedGamesCommands(Game& game, QWidget* window, const MainCo
 }
 
 QString SavedGamesCommands::SavedGamesFolder() const {
-  // The installation's own folder when the user may write there (a
-  // portable copy), else the one in the user's folder.
-  QString folder = QString::fromStdString((game_.settings.Path / "Saved Games").string());
-  if (QDir().mkpath(folder) && QFileInfo(folder).isWritable()) return folder;
-  folder = QString::fromStdString((game_.settings.WritableFolder() / "Saved Games").string());
-  QDir().mkpath(folder);
-  return folder;
+  return QString::fromStdString(mobrix::SavedGamesFolder(game_.settings).string());
 }
 
 QString SavedGamesCommands::Choose(bool forSave, const QString& filter, const QString& suffix) {
@@ -74,7 +67,10 @@ void SavedGamesCommands::Load() {
   game_.WaitForComputer();
   QString path = Choose(false, QStringLiteral("Mobrix Saved Game (*.svd)"), QStringLiteral("svd"));
   if (path.isEmpty()) return;
-  if (LoadGame(game_, FsPath(path), {.hostedSeats = 0, .challenges = &challenges}) && afterLoad) afterLoad();
+  const int seats = hostedSeats ? hostedSeats() : 0;
+  if (!LoadGame(game_, FsPath(path), {.hostedSeats = seats, .challenges = &challenges})) return;
+  if (game_.options.OnlineGame && resumeOnline) resumeOnline();
+  if (afterLoad) afterLoad();
 }
 
 void SavedGamesCommands::SaveHtml(bool light) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "mobrix/storage/game_files.h"
+#include "mobrix/storage/game_snapshot.h"
 #include "mobrix/storage/history_file.h"
 #include "play_fixture.h"
 
@@ -37,7 +38,23 @@ class HistoryFileTest : public test::PlayFixture {
     ASSERT_TRUE(game->state.GameOver);
     ASSERT_EQ(game->state.History.size(), 4u);
     played = game->state.History;
+    BagAroundThePlay();
     ASSERT_TRUE(SaveGame(*game, Saved())) << view.LastMessage();
+  }
+
+  // The board and the rack were set by hand: the bag's tiles still to draw
+  // become what they leave of the letter counts, as in a game played out.
+  void BagAroundThePlay() {
+    const SavedTileCounts inPlay = TilesInPlay(CaptureGame(*game));
+    TileBag bag;
+    int key = 0;
+    for (int code = 0; code <= kBlankCode; ++code)
+      for (int n = 0; n < inPlay[code]; ++n) bag.push_back({static_cast<std::uint8_t>(code), key++});
+    game->state.TilesDrawn = static_cast<std::int32_t>(bag.size());
+    for (int code = 0; code <= kBlankCode; ++code)
+      for (int n = inPlay[code]; n < game->rules.LetterCount[code]; ++n)
+        bag.push_back({static_cast<std::uint8_t>(code), key++});
+    game->bag = bag;
   }
 
   std::filesystem::path Saved() const { return root / "g.svd"; }

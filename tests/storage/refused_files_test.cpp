@@ -29,10 +29,11 @@ class RefusedFiles : public test::StorageFixture {
   }
 
   // Loads `bytes`; expects a refusal whose message holds `why`.
-  void ExpectRefused(const std::vector<std::uint8_t>& bytes, const std::string& why, const std::string& label) {
-    Write(File("bad.svd"), bytes);
+  void ExpectRefused(const std::vector<std::uint8_t>& bytes, const std::string& why, const std::string& label,
+                     const std::string& name = "bad.svd", int hostedSeats = 0) {
+    Write(File(name), bytes);
     otherView.messages.clear();
-    EXPECT_FALSE(LoadGame(*other, File("bad.svd"), {})) << label;
+    EXPECT_FALSE(LoadGame(*other, File(name), {.hostedSeats = hostedSeats})) << label;
     ASSERT_EQ(otherView.messages.size(), 1u) << label;
     EXPECT_NE(otherView.messages[0].find(why), std::string::npos) << label << ": " << otherView.messages[0];
     EXPECT_TRUE(CaptureGame(*other) == before) << label << ": the game changed";
@@ -102,6 +103,53 @@ TEST_F(RefusedFiles, AbsurdValuesAreRefused) {
   std::vector<std::uint8_t> longer = good;
   longer.insert(longer.end(), {1, 2, 3});
   ExpectRefused(longer, "inside the last tile of the bag", "three bytes after the bag");
+}
+
+// Every tile of the rules is once on the board, on a rack or in the bag
+// still to draw: a file changed in one place no longer adds up, and the
+// refusal names the first letter that does not.
+TEST_F(RefusedFiles, TilesThatDoNotMakeTheLetterCountsAreRefused) {
+  game->options.OnlineGame = true;
+  ASSERT_TRUE(SaveGame(*game, File("online.svd")));
+  const std::vector<std::uint8_t> online = Bytes(File("online.svd"));
+  const std::size_t kSeatRack = 54;  // seat 2's first rack place in a network game of two seats
+  ASSERT_EQ(online[kSeatRack + 1], 1);
+  const std::size_t undrawn = kBag + 8 * static_cast<std::size_t>(good[kTilesDrawn]);
+  const std::size_t square = kBoard + 12 * ((5 - 1) * 15 + (6 - 1));
+  struct Change {
+    const char* name;
+    const std::vector<std::uint8_t>& file;
+    std::size_t offset;
+    std::uint8_t code;  // the tile code there; its letter is written as the next one
+    bool asLetter;      // the byte is a rack letter 'A'..'Z', '*'
+    const char* fileName;
+    int hostedSeats;
+  };
+  auto codeAt = [](const std::vector<std::uint8_t>& f, std::size_t at, bool asLetter) -> std::uint8_t {
+    if (!asLetter) return f[at];
+    return f[at] == '*' ? kBlankCode : static_cast<std::uint8_t>(f[at] - 'A');
+  };
+  const Change changes[] = {
+      {"a computer's rack letter", good, kRackLength + 1, codeAt(good, kRackLength + 1, true), true, "bad.svd", 0},
+      {"the same in a challenge file", good, kRackLength + 1, codeAt(good, kRackLength + 1, true), true,
+       "tourney7.mbt", 0},
+      {"the local rack", good, kLocalRack, good[kLocalRack], false, "bad.svd", 0},
+      {"a tile still in the bag", good, undrawn, good[undrawn], false, "bad.svd", 0},
+      {"a network player's rack", online, kSeatRack, online[kSeatRack], false, "online.svd", 4},
+  };
+  for (const Change& c : changes) {
+    std::vector<std::uint8_t> bad = c.file;
+    const auto next = static_cast<std::uint8_t>((c.code + 1) % 27);
+    bad[c.offset] = c.asLetter ? (next == kBlankCode ? '*' : static_cast<std::uint8_t>('A' + next)) : next;
+    const int first = std::min(c.code, next);
+    const std::string named = first == kBlankCode ? "blanks" : std::string("tiles of ") + static_cast<char>('A' + first);
+    ExpectRefused(bad, named, c.name, c.fileName, c.hostedSeats);
+    EXPECT_NE(otherView.LastMessage().find("where its letter counts have"), std::string::npos) << c.name;
+  }
+  std::vector<std::uint8_t> extra = good;
+  const std::vector<std::uint8_t> playedQ = {1, 0, 'q', 0, 10, 0, 0, 0, 1};
+  std::copy(playedQ.begin(), playedQ.end(), extra.begin() + static_cast<std::ptrdiff_t>(square));
+  ExpectRefused(extra, "holds 2 tiles of Q", "a tile on the board from nowhere");
 }
 
 TEST_F(RefusedFiles, AMissingFileIsRefused) {

@@ -117,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"TwoSeats", 2, false, false, nullptr},
         RoundTrip{"FourSeats", 4, false, false,
                   [](Game& g) {
-                    g.state.RackText[3] = "AB*";
-                    g.state.RackText[4] = "";
+                    // A rack of three with a blank, and an empty one.
+                    for (std::size_t i = 0; i < 3; ++i) test::ExchangeInRack(g, 3, 4 + i, "ST*"[i]);
+                    test::PlayFromRack(g, 3, 4);
+                    test::PlayFromRack(g, 4, 7);
                     g.state.Seats[2].Name = "Ordi 1 (10*)";
                   }},
         RoundTrip{"DuplicateMidRound", 2, true, false,
@@ -140,11 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Game& g) { g.state.Seats[1].Name = "Abcdefghijklmnopqrst"; }},
         RoundTrip{"AccentedName", 2, false, false, [](Game& g) { g.state.Seats[1].Name = "Éloïse ß"; }},
         RoundTrip{"AllTilesDrawn", 2, false, false,
-                  [](Game& g) { g.state.TilesDrawn = static_cast<std::int32_t>(g.bag.size()); }},
+                  [](Game& g) { test::PlayFromBag(g, static_cast<int>(g.bag.size()) - g.state.TilesDrawn); }},
         RoundTrip{"WallsAndAClockOn", 2, false, false,
                   [](Game& g) {
                     g.board.At(3, 4) = {0, Wall, '*', 0, 1};
-                    g.board.At(8, 8) = {1, g.board.At(8, 8).Kind, 'e', 0, 1};  // a blank played as E
+                    test::ExchangeInRack(g, 2, 0, '*');
+                    test::PlayFromRack(g, 2, 1);  // a blank played as E
                     g.options.ClockOn = true;
                     g.options.WholeGameClock = true;
                     g.options.JokerExchangeRule = true;
@@ -186,7 +189,7 @@ TEST_F(SavedGameTest, AnOlderFileHasNoMarkerAndKeepsTheJokerRule) {
 
 TEST_F(SavedGameTest, AllTilesDrawnShowsNoneLeft) {
   StartGame(2);
-  game->state.TilesDrawn = static_cast<std::int32_t>(game->bag.size());
+  test::PlayFromBag(*game, static_cast<int>(game->bag.size()) - game->state.TilesDrawn);
   ASSERT_TRUE(SaveGame(*game, File("g.svd")));
   ASSERT_TRUE(LoadGame(*other, File("g.svd"), {}));
   EXPECT_EQ(other->bag.size(), game->bag.size());
@@ -197,8 +200,7 @@ TEST_F(SavedGameTest, AReplayDealsTheFirstSevenTilesAgainWithTheScoreToBeat) {
   StartGame(1);
   game->state.Seats[1].Score = 321;
   game->state.MovesPlayed = 12;
-  game->state.TilesDrawn = 40;
-  game->board.At(8, 8) = {1, game->board.At(8, 8).Kind, 'e', 1, 1};
+  test::PlayFromBag(*game, 33);
   ASSERT_TRUE(SaveGame(*game, File("solo.svd")));
   other->state.MoveList = {"kept"};
   otherView.answers = {true};
@@ -208,7 +210,7 @@ TEST_F(SavedGameTest, AReplayDealsTheFirstSevenTilesAgainWithTheScoreToBeat) {
   EXPECT_EQ(other->state.Seats[1].Score, 0);
   EXPECT_EQ(other->state.MovesPlayed, 0);
   EXPECT_EQ(other->state.TilesDrawn, 7);
-  EXPECT_FALSE(other->board.At(8, 8).Occupied);
+  EXPECT_FALSE(other->board.At(1, 1).Occupied);
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(other->tiles[i].Code, game->bag[static_cast<std::size_t>(i - 1)].Code);
   EXPECT_EQ(other->state.MoveList, std::vector<std::string>{"kept"});
 }

@@ -4,6 +4,8 @@
 #include <QToolButton>
 
 #include "mobrix/ui/dialogs.h"
+#include "mobrix/storage/game_files.h"
+#include "mobrix/ui/identification_window.h"
 #include "mobrix/ui/network_session.h"
 #include "ui_fixture.h"
 
@@ -213,6 +215,50 @@ TEST_F(NetworkSessionTest, TheGuestCanPlayItsFirstTurn) {
   EXPECT_TRUE(guestControls.btnvalider->isEnabled());
   EXPECT_TRUE(guestControls.btnannuler->isEnabled());
   EXPECT_TRUE(guestControls.btnpasser->isEnabled());
+}
+
+}  // namespace
+}  // namespace mobrix::test
+
+namespace mobrix::test {
+namespace {
+
+// The host takes up a saved network game with the game menu's Load; the
+// guest names his seat in the identification window and gets its rack.
+TEST_F(NetworkSessionTest, AHostedLoadResumesANetworkGameAndTheGuestNamesHisSeat) {
+  DealInOrder("MEREMER" "MEREMER" "MERMERMER");
+  HostAndJoin();
+  ASSERT_TRUE(hostSession->StartHostedGame());
+  ASSERT_TRUE(RunEventsUntil([&] { return guest->state.GameRunning && guest->options.OnlineGame; }, 20000));
+  const std::filesystem::path file = root / "network.svd";
+  ASSERT_TRUE(SaveGame(*game, file));
+  const std::string bobsRack = game->state.RackText[2];
+
+  window->SavedGames().choosePath = [&](bool, const QString&, const QString&) {
+    return QString::fromStdString(file.string());
+  };
+  int asked = 0;
+  script.onWindow = [&](QWidget* w) {
+    auto* identify = qobject_cast<ui::IdentificationWindow*>(w);
+    if (!identify) return false;
+    ++asked;
+    identify->inform = [](const QString&) {};
+    identify->Choose(2);
+    return true;
+  };
+  c().load->trigger();
+  ASSERT_TRUE(RunEventsUntil([&] { return asked == 1 && guest->state.LocalSeat == 2 && guest->tiles[1].Visible; }, 20000))
+      << testing::PrintToString(script.messages);
+  script.onWindow = nullptr;
+  std::string rack;
+  for (int i = 1; i <= 7; ++i)
+    if (!guest->tiles[i].EmptySlot) rack += kRackAlphabet[guest->tiles[i].Code];
+  std::string want = bobsRack;
+  std::sort(rack.begin(), rack.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(rack, want);
+  EXPECT_EQ(guestWindow->Controls().editnom->text(), QStringLiteral("Bob"));
+  EXPECT_EQ(guest->board, game->board);
 }
 
 }  // namespace

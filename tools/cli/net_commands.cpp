@@ -8,12 +8,15 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "options.h"
 #include "mobrix/engine/game.h"
 #include "mobrix/net/client_table.h"
 #include "mobrix/net/headless_seat.h"
 #include "mobrix/net/host_table.h"
+#include "mobrix/storage/game_files.h"
+#include "mobrix/storage/online_save.h"
 
 namespace mobrix::cli {
 namespace {
@@ -46,12 +49,22 @@ int RunHost(int argc, char** argv) {
   const Options args(argc, argv,
                      {{"--dict"}, {"--config"}, {"--port"}, {"--seats"}, {"--duplicate", false}, {"--clock"},
                       {"--whole-game", false}, {"--blitz", false},
-                      {"--level"}, {"--name"}, {"--password"}, {"--seed"}},
+                      {"--level"}, {"--name"}, {"--password"}, {"--seed"}, {"--resume"}},
                      kHostUsage);
   const fs::path dict = fs::absolute(args.InputFile("--dict", "dictionary"));
   const fs::path config = fs::absolute(args.InputFile("--config", "configuration file"));
   const auto port = static_cast<quint16>(args.Number("--port", 1, 65535, net::kDefaultPort));
-  const int seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
+  int seats = static_cast<int>(args.Number("--seats", 2, 4, 2));
+  // A resumed game brings its own seats.
+  fs::path resume;
+  if (args.Has("--resume")) {
+    resume = fs::absolute(args.InputFile("--resume", "saved game"));
+    SavedGame saved;
+    if (std::string why = ReadSavedGame(resume, saved); !why.empty()) throw CommandError{why};
+    if (!saved.OnlineGame || saved.PlayerCount < 2)
+      throw CommandError{resume.filename().string() + " is not a saved network game"};
+    seats = saved.PlayerCount;
+  }
   const bool blitz = args.Has("--blitz");
   // A blitz game is played against a whole-game clock of at least a minute.
   const int clockMinutes = std::max(blitz ? 1 : 0, static_cast<int>(args.Number("--clock", 0, 600, 0)));
@@ -82,13 +95,22 @@ int RunHost(int argc, char** argv) {
   net::HostTable table(game);
   table.SetDictionaryPath(dict.parent_path().filename().string() + "\\" + dict.filename().string());
   net::HeadlessSeat seat(table, level);
+  table.SetOnlineSave([](const Game& g) { return SaveOnlineGame(g, OnlineSavePath(g.settings)); });
   std::string error;
   if (!table.Listen(QHostAddress::Any, port, args.Text("--password"), error))
     throw CommandError{"port " + std::to_string(port) + ": " + error};
   std::cerr << "host: listening on port " << table.Port() << ", waiting for " << seats - 1 << " players\n";
   QObject::connect(&table, &net::NetTable::playersChanged, [&] {
-    if (!table.GameInProgress() && !game.state.GameOver && table.ClientCount() >= seats - 1 && !table.StartGame())
+    if (table.GameInProgress() || game.state.GameOver || table.ClientCount() < seats - 1) return;
+    if (resume.empty()) {
+      if (!table.StartGame()) QCoreApplication::exit(1);
+      return;
+    }
+    const fs::path file = std::exchange(resume, {});
+    if (!LoadGame(game, file, {.hostedSeats = 1 + table.ClientCount()}) || !table.ResumeGame()) {
+      std::cerr << "host: " << file.filename().string() << " could not be resumed\n";
       QCoreApplication::exit(1);
+    }
   });
   QObject::connect(&table, &net::NetTable::chatLine, [](const QString& line, int) {
     std::cerr << "chat: " << line.toStdString() << "\n";
@@ -141,6 +163,12 @@ int RunJoin(int argc, char** argv) {
   });
   QObject::connect(&table, &net::NetTable::chatLine, [](const QString& line, int) {
     std::cerr << "chat: " << line.toStdString() << "\n";
+  });
+  // The player of a resumed game is the seat that has his name.
+  QObject::connect(&table, &net::ClientTable::seatAsked, [&] {
+    if (table.ChooseSeat(table.SeatNamed(name))) return;
+    std::cerr << "join: the resumed game has no seat named " << name << "\n";
+    QCoreApplication::exit(1);
   });
   table.Connect(QString::fromStdString(host), port, name, args.Text("--password"));
   QTimer clock;

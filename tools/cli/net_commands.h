@@ -8,7 +8,7 @@ namespace mobrix::cli {
 inline constexpr const char kHostUsage[] =
     "host --dict FILE.mbd --config FILE.cfg --port P --seats 2..4 [--duplicate] [--clock MIN] [--whole-game] "
     "[--blitz] [--level 1..10] "
-    "[--name NAME] [--password WORD] [--seed S]";
+    "[--name NAME] [--password WORD] [--seed S] [--resume FILE.svd]";
 inline constexpr const char kJoinUsage[] =
     "join --host ADDRESS --port P --name NAME [--level 1..10] [--password WORD] [--share DIR] [--seed S]";
 

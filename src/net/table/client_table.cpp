@@ -98,6 +98,7 @@ void ClientTable::Handle(const Message& message) {
   }
   if (const auto* watch = std::get_if<msg::Spectator>(&message)) {
     s.SpectatorMode = true;
+    awaitingSeat_ = false;
     // The host named every seat in play; a spectator's own seat number, if
     // it was told one, is above them.
     s.PlayerCount = std::max(1, namedSeats_);
@@ -118,7 +119,7 @@ void ClientTable::Handle(const Message& message) {
     return Broken(problem);
   }
   if (roundMessage) return;
-  if (HandleGameMessage(message) || HandleTurnMessage(message)) return;
+  if (HandleResumeMessage(message) || HandleGameMessage(message) || HandleTurnMessage(message)) return;
 }
 
 bool ClientTable::HandleGameMessage(const Message& message) {
@@ -133,6 +134,8 @@ bool ClientTable::HandleGameMessage(const Message& message) {
       Broken("a game whose turn is at a seat not in play");
       return true;
     }
+    awaitingSeat_ = !dealt_;
+    dealt_ = false;
     ApplySetupBlock(game_, setup->Block);
   } else if (const auto* bag = std::get_if<msg::Bag>(&message)) {
     if (static_cast<std::int32_t>(bag->Entries.size()) < s.TilesDrawn) {
@@ -224,6 +227,7 @@ bool ClientTable::HandleTurnMessage(const Message& message) {
 
 void ClientTable::Deal(const msg::Deal& deal) {
   GameState& s = game_.state;
+  dealt_ = true;
   game_.StopClock();
   game_.ResetBoard();
   s.PlayerCount = deal.PlayerCount;
@@ -255,7 +259,7 @@ void ClientTable::ClockSetting(std::int32_t ms) {
     for (int seat = 1; seat <= kMaxSeats; ++seat) s.Seats[seat].Score = 0;
   s.MoveList.clear();
   // The seat that plays first may be this one: its clock starts now.
-  if (o.ClockOn && LocalTurn()) game_.StartTurnClock();
+  if (o.ClockOn && LocalTurn() && !awaitingSeat_) game_.StartTurnClock();
   game_.view().Changed(kViewAll);
   emit gameStarted();
   NoteTurn();

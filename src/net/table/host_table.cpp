@@ -22,7 +22,10 @@ HostTable::HostTable(Game& game, QObject* parent)
       round_(game, [this](const Message& m) { SendToAll(m, nullptr); }, [this](int seat) { return SeatPresent(seat); },
              this) {
   connect(&server_, &QTcpServer::newConnection, this, &HostTable::Admit);
-  connect(&round_, &OnlineRound::tableShown, this, &NetTable::roundTableShown);
+  connect(&round_, &OnlineRound::tableShown, this, [this] {
+    SaveOnlineGame();  // each round that ends is kept
+    emit roundTableShown();
+  });
   connect(&round_, &OnlineRound::gameOver, this, [this] {
     settling_ = true;
     FinishGame();
@@ -233,6 +236,7 @@ void HostTable::SendMove() {
     return NoteTurn();
   }
   if (game_.options.WholeGameClock) SendToAll(msg::Clock{game_.state.SeatClocks[1]}, nullptr);
+  SaveOnlineGame();
   SendToAll(msg::Round{MakeRoundState(game_)}, nullptr);
   SendToAll(msg::LaidMove{lastMove_}, nullptr);
   SendToAll(msg::MoveText{MoveDescription()}, nullptr);
@@ -285,6 +289,7 @@ void HostTable::Handle(Connection& link, const Message& message) {
     SendToAll(msg::Beep{}, nullptr);
     emit beep();
   } else if (const auto* name = std::get_if<msg::Name>(&message)) {
+    if (client->seat == 0) return;  // sent before a resumed game asked which seat it is
     if (name->Seat != client->seat) return Drop(link, "a name for seat " + std::to_string(name->Seat));
     client->name = name->Text;
     if (client->spectator) return;
@@ -333,6 +338,7 @@ void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
     if (report->Seat != client.seat || !settling_) return Drop(*client.link, "an end report before the end");
     Settle(client.seat, report->Points);
   } else if (const auto* ask = std::get_if<msg::SeatRackRequest>(&message)) {
+    if (client.seat == 0 && !Identify(client, ask->Seat)) return Drop(*client.link, "a seat that is not free");
     if (ask->Seat > s.PlayerCount) return Drop(*client.link, "a rack asked for a seat not in play");
     client.link->Send(msg::SeatRack{seatRacks_[ask->Seat], s.PlayerCount});
   }
@@ -372,8 +378,9 @@ void HostTable::TakeMove(Client& client, const msg::Move& move) {
   SendToAll(msg::MoveText{move.Description}, client.link);
   SendToAll(msg::Score{static_cast<std::uint8_t>(client.seat), move.Score}, client.link);
   game_.view().Changed(kViewScores | kViewBag);
-  if (s.GameOver) return;  // the mover's "\O" follows
+  if (s.GameOver) return SaveOnlineGame();  // the mover's "\O" follows
   game_.NextSeat();
+  SaveOnlineGame();
   NoteTurn();
 }
 
@@ -465,6 +472,7 @@ void HostTable::FinishGame() {
   if (!settling_) return;
   settling_ = false;
   inProgress_ = false;
+  SaveOnlineGame();  // with the racks settled
   SendToAll(msg::GameOver{}, nullptr);
   game_.StopClock();
   game_.view().Changed(kViewAll);
@@ -514,7 +522,8 @@ void HostTable::NoteTurn() {
     if (!inProgress_ || !s.GameRunning || s.GameOver || settling_) return;
     clock_.NoteHandOver();
     if (clock_.EverySeatOut()) return EndByClocks();
-    if (!game_.options.DuplicateMode && !SeatPresent(s.CurrentSeat)) return PassForAbsentSeat();
+    if (!game_.options.DuplicateMode && !SeatPresent(s.CurrentSeat))
+      return AwaitsIdentification() ? void() : PassForAbsentSeat();
     if (LocalTurn()) emit localTurn();
   });
 }

@@ -27,6 +27,13 @@ class ClientTable : public NetTable {
   void SendBeep() override;
   void SendSound(const std::string& name) override;
 
+  // A resumed game (online_resume.cpp): after `seatAsked` the player says
+  // which of seats 2..PlayerCount is his; false when it cannot be that one.
+  bool ChooseSeat(int seat);
+  // The seat of a resumed game that carries this name, 0 for none.
+  int SeatNamed(const std::string& name) const;
+  bool AwaitsSeat() const { return awaitingSeat_; }
+
   // NetworkLink
   void SendGameToClients() override {}
   void SendMove() override;
@@ -38,9 +45,13 @@ class ClientTable : public NetTable {
   void joined(int seat);
   // "gamefull" or "badpassword": the host refused and closes the link.
   void refused(const QString& textId);
+  // A saved game is resumed: the player must say which seat he is (ChooseSeat).
+  void seatAsked();
 
  protected:
   void SendOut(const Message& message) override;
+  // Nobody's turn is announced here while the seat of a resumed game is unknown.
+  void NoteTurn() override;
 
  private:
   void Handle(const Message& message);
@@ -49,6 +60,10 @@ class ClientTable : public NetTable {
   void Deal(const msg::Deal& deal);
   void ClockSetting(std::int32_t ms);
   void LoadDictionary(const std::string& path);
+  bool HandleResumeMessage(const Message& message);
+  void ForgetSeat(std::int32_t playerCount);
+  void TakeUpSeat();
+  void TakeResumedClocks(const AllClocks& clocks);
   void Broken(const std::string& why);
   void Closed();
 
@@ -58,6 +73,10 @@ class ClientTable : public NetTable {
   std::string refusal_;   // the refusal's text id, once refused
   std::string brokenWhy_;
   bool moveAwaitsScore_ = false;
+  // A game sent without a deal is watched or resumed: until the host says
+  // which, or the player has said his seat, this table does not play.
+  bool dealt_ = false;
+  bool awaitingSeat_ = false;
   int namedSeats_ = 0;  // the highest seat the host has named since connecting  // a relayed move's "\S" is the last of its lines
   RoundFollower follower_;
 };

@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ class HostTable : public NetTable {
   bool StartGame();
   bool GameInProgress() const { return inProgress_; }
 
+  // Saving the running game after each move and duplicate round (online_save.cpp).
+  // `save` writes the game and answers what went wrong, or nothing.
+  using OnlineSave = std::function<std::string(const Game&)>;
+  void SetOnlineSave(OnlineSave save) { onlineSave_ = std::move(save); }
+  // Saves now; a failure is told once in the chat and the game goes on.
+  void SaveOnlineGame();
+
+  // Resuming a saved network game (online_resume.cpp). The game has been
+  // loaded with the host at seat 1; the connected players take up seats
+  // 2..PlayerCount as each identifies itself, the others watch. False when
+  // too few players are connected.
+  bool ResumeGame();
+
   enum class KickResult { Unknown, Seated, Kicked };
   // What a kick of this name (any letter case) would do, and doing it.
   KickResult KickTarget(const std::string& name) const;
@@ -64,7 +78,8 @@ class HostTable : public NetTable {
   struct Client {
     Connection* link = nullptr;
     std::string name;
-    int seat = 0;          // announced seat; a spectator's is one above the seats in play
+    int seat = 0;          // announced seat; a spectator's is one above the seats in play;
+                           // 0 while a player of a resumed game has not said which it is
     bool greeted = false;  // its hello was accepted
     bool spectator = false;
   };
@@ -95,6 +110,12 @@ class HostTable : public NetTable {
   void Settle(int seat, std::int32_t points);
   void FinishGame();
   void SendToAll(const Message& message, const Connection* skip);
+  void SendResumedGameTo(Connection& link);
+  void SendResumedClocks(Connection& link);
+  // A player of a resumed game says which seat it is ("\&"); false when
+  // that seat is not free.
+  bool Identify(Client& client, int seat);
+  bool AwaitsIdentification() const;
   Client* Find(const Connection& link);
   Client* SeatClient(int seat);
   bool SeatPresent(int seat) const;
@@ -111,6 +132,8 @@ class HostTable : public NetTable {
   bool settling_ = false;
   bool inProgress_ = false;
   OnlineRound round_;
+  OnlineSave onlineSave_;
+  bool onlineSaveFailed_ = false;  // told once, until a save succeeds again
 };
 
 }  // namespace mobrix::net

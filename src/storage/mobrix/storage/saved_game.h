@@ -77,6 +77,15 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game);
 // is sound, otherwise what is wrong with it (and `out` is unspecified).
 std::string DecodeSavedGame(std::span<const std::uint8_t> bytes, SavedGame& out);
 
+// The tiles of a saved game by tile code (blanks last). In play: on the
+// board (a tile worth 0 is a blank, unless its letter is worth 0 too) and
+// on the racks the file keeps (the local rack, and the other seats' racks
+// outside duplicate games, where every seat plays the local rack). In the
+// bag: the entries from TilesDrawn on. Together they make the letter counts.
+using SavedTileCounts = std::array<int, 27>;
+SavedTileCounts TilesInPlay(const SavedGame& game);
+SavedTileCounts TilesInBag(const SavedGame& game);
+
 // Latin-1 bytes of the file <-> UTF-8 text of the game. Characters beyond
 // Latin-1 are written as '?'.
 std::string Latin1ToUtf8(const std::string& latin1);

@@ -44,6 +44,11 @@ class NetworkSession : public QObject {
   void RefreshSeats();
   void Lost(const QString& reason);
   void Drop();
+  // A resumed network game (network_resume.cpp).
+  void WireSavedGames();
+  void UnwireSavedGames();
+  void SaveHostedGames();
+  void AskSeat();
 
   Game& game_;
   MainWindow& window_;

@@ -23,6 +23,10 @@ class SavedGamesCommands : public QObject {
   std::function<QString(bool forSave, const QString& filter, const QString& suffix)> choosePath;
   // What the window updates after a game was loaded.
   std::function<void()> afterLoad;
+  // While this window hosts: the seats a loaded network game may have, and
+  // what takes such a game up with the connected players once loaded.
+  std::function<int()> hostedSeats;
+  std::function<void()> resumeOnline;
   // The register of challenges taken up; the user's own by default.
   GameRegister challenges = ChallengeRegister();
 
