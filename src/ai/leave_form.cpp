@@ -39,7 +39,6 @@ struct Header {
 };
 static_assert(sizeof(Header) == 64);
 
-std::size_t ValueCount() { return LeaveTable().Size(); }
 
 std::string Check(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> source) {
   Header h;
@@ -47,9 +46,10 @@ std::string Check(std::span<const std::uint8_t> bytes, std::span<const std::uint
   std::memcpy(&h, bytes.data(), sizeof h);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return "not a stored leave table";
   if (h.byteOrder != kByteOrder) return "written on a machine of another byte order";
-  if (h.version != kVersion) return "version " + std::to_string(h.version) + ", this program reads " + std::to_string(kVersion);
-  if (h.valueCount != ValueCount() || h.maxTiles != LeaveTable::kMaxTiles || h.kinds != LeaveTable::kKinds ||
-      h.priorWeight != LeaveTable::kPriorWeight)
+  if (h.version != kVersion)
+    return "version " + std::to_string(h.version) + ", this program reads " + std::to_string(kVersion);
+  if (h.valueCount != LeaveTable::Multisets() || h.maxTiles != LeaveTable::kMaxTiles ||
+      h.kinds != LeaveTable::kKinds || h.priorWeight != LeaveTable::kPriorWeight)
     return "of another table's shape";
   if (bytes.size() != sizeof h + std::uint64_t{h.valueCount} * sizeof(float)) return "of the wrong size";
   if (h.sourceSize != source.size() || h.sourceHash != ContentHash(source)) return "made from another leave file";
@@ -66,12 +66,16 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
 }
 
 // The stored form's bytes, unless the file is missing or of another size
-// than any stored form (never read whole when it is far larger).
+// than any stored form (never read whole when it is far larger); read in
+// one piece, the form being megabytes.
 std::optional<std::vector<std::uint8_t>> ReadForm(const std::filesystem::path& path) {
   std::error_code ec;
   const std::uint64_t size = std::filesystem::file_size(path, ec);
-  if (ec || size != sizeof(Header) + ValueCount() * sizeof(float)) return std::nullopt;
-  return ReadBytes(path);
+  if (ec || size != sizeof(Header) + LeaveTable::Multisets() * sizeof(float)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes(size);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace

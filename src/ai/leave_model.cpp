@@ -96,7 +96,10 @@ LeaveModel::LeaveModel(const std::vector<Sample>& samples, double ridge) {
 double LeaveModel::Predict(const std::uint8_t* codes, int size) const {
   const Features f = Describe(codes, size);
   double value = 0;
-  for (int i = 0; i < f.count; ++i) value += weights_[static_cast<std::size_t>(f.items[static_cast<std::size_t>(i)].first)] * f.items[static_cast<std::size_t>(i)].second;
+  for (int i = 0; i < f.count; ++i) {
+    const auto [index, amount] = f.items[static_cast<std::size_t>(i)];
+    value += weights_[static_cast<std::size_t>(index)] * amount;
+  }
   return value;
 }
 

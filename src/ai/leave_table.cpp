@@ -120,11 +120,11 @@ LeaveTable::LeaveTable(const LeaveRecords& records) : LeaveTable() {
   }
 }
 
+std::size_t LeaveTable::Multisets() { return kBinomials.offset[kMaxTiles + 1]; }
+
 std::optional<LeaveTable> LeaveTable::FromValues(std::vector<float> values) {
-  LeaveTable table;
-  if (values.size() != table.values_.size()) return std::nullopt;
-  table.values_ = std::move(values);
-  return table;
+  if (values.size() != Multisets()) return std::nullopt;
+  return LeaveTable(std::move(values));
 }
 
 double LeaveTable::Value(const TileCounts& counts, int size) const {

@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mobrix {
@@ -71,6 +72,8 @@ class LeaveTable {
   double Value(std::string_view tiles) const;
   double Value(const TileCounts& counts, int size) const;
   std::size_t Size() const { return values_.size(); }
+  // How many values every table holds: one per multiset of up to six tiles.
+  static std::size_t Multisets();
   // Every value, at its leave's Rank.
   std::span<const float> Values() const { return values_; }
   // A table of these values, or nothing when there are not Size() of them.
@@ -80,6 +83,7 @@ class LeaveTable {
   static std::uint32_t Rank(const std::uint8_t* codes, int size);
 
  private:
+  explicit LeaveTable(std::vector<float> values) : values_(std::move(values)) {}
   std::vector<float> values_;
 };
 
