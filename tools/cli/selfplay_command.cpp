@@ -220,7 +220,8 @@ int RunSelfPlay(int argc, char** argv) {
   long turns = timed.turns + person.searches;
   double ms = Ms(timed.total) + Ms(person.searchTime);
   std::cout << "\nmean search time per move: " << std::setprecision(3) << (turns ? ms / turns : 0.0) << " ms over "
-            << turns << " turns\n";
+            << turns << " turns (seat 1: " << (person.searches ? Ms(person.searchTime) / person.searches : 0.0)
+            << " ms, the others: " << (timed.turns ? Ms(timed.total) / timed.turns : 0.0) << " ms)\n";
   return 0;
 }
 
