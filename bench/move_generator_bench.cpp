@@ -22,6 +22,7 @@
 
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/expert.h"
+#include "mobrix/ai/leave_form.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/reference_generator.h"
 #include "self_play.h"
@@ -75,13 +76,14 @@ std::unique_ptr<Setup> Prepare(const Language& language) {
   return s;
 }
 
+// The leave file as the build copied it, with its stored form beside it.
 fs::path LeaveFile(const Language& language) {
-  return LeaveFilePath(fs::path(MOBRIX_SOURCE_DIR) / "data", language.name);
+  return LeaveFilePath(fs::path(MOBRIX_SHARE_DIR), language.name);
 }
 
 // Level 10 and the expert from the same search: only the choice differs.
 void RegisterExpert(const Language& language, const std::shared_ptr<Setup>& setup) {
-  auto leaves = std::make_shared<LeaveTable>(ReadLeaveRecords(LeaveFile(language).string()));
+  auto leaves = std::make_shared<LeaveTable>(LoadLeaveTable(LeaveFile(language)));
   benchmark::RegisterBenchmark(("Level10Move/" + language.name + "/suite23").c_str(), [setup](benchmark::State& state) {
     StdRandom random(1);
     for (auto _ : state)
@@ -97,8 +99,14 @@ void RegisterExpert(const Language& language, const std::shared_ptr<Setup>& setu
         benchmark::DoNotOptimize(ExpertRanking(moves, p.board, setup->rules.Rules, p.rack, p.bagLeft, *leaves));
       }
   })->Unit(benchmark::kMillisecond);
+  // Filling the table from the text, and reading the stored form the build made.
   benchmark::RegisterBenchmark(("LeaveTableLoad/" + language.name).c_str(), [language](benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(LeaveTable(ReadLeaveRecords(LeaveFile(language).string())));
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(("LeaveFormLoad/" + language.name).c_str(), [language](benchmark::State& state) {
+    bool stored = false;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadLeaveTable(LeaveFile(language), &stored));
+    if (!stored) state.SkipWithError("no sound stored leave table beside the leave file (build mobrix_leave_forms)");
   })->Unit(benchmark::kMillisecond);
 }
 

@@ -7,6 +7,7 @@ file(GLOB _search_form_sources
   ${CMAKE_SOURCE_DIR}/src/ai/search_graph.cpp
   ${CMAKE_SOURCE_DIR}/src/ai/prefix_index.cpp
   ${CMAKE_SOURCE_DIR}/src/ai/search_form.cpp
+  ${CMAKE_SOURCE_DIR}/src/ai/stored_file.cpp
   ${CMAKE_SOURCE_DIR}/src/ai/mobrix/ai/search_graph.h
   ${CMAKE_SOURCE_DIR}/src/ai/mobrix/ai/prefix_index.h
   ${CMAKE_SOURCE_DIR}/src/dictionary/*.cpp)

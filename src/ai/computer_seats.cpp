@@ -1,9 +1,12 @@
 #include "mobrix/ai/computer_seats.h"
 
 #include "mobrix/ai/choice.h"
+#include "mobrix/ai/end_game.h"
 #include "mobrix/ai/expert.h"
+#include "mobrix/ai/leave_form.h"
 #include "mobrix/ai/simulation.h"
 #include "mobrix/ai/lay_candidate.h"
+#include "mobrix/ai/play_out.h"
 #include "mobrix/ai/search_form.h"
 #include "mobrix/dictionary/catalogue.h"
 
@@ -38,13 +41,29 @@ void ComputerSeats::ExpertTurn(int seat) {
   const auto& candidates = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
   game_.ComputerMove = generator_.ComputerMove();
   game_.random().Reseed();
-  if (candidates.empty()) {
+  const ExpertChoice choice = ChooseForExpert(candidates, rack, game_.options.ExpertThinkMs);
+  if (!choice.exchange.empty()) {
+    game_.ComputerExchanges(choice.exchange);
+    return;
+  }
+  if (choice.index < 0) {
     game_.ComputerPasses();
     return;
   }
-  const auto ranked = RankForExpert(candidates, rack, game_.options.ExpertThinkMs);
-  const CandidateMove move = candidates[static_cast<std::size_t>(ranked.front().index)];  // the list is reused
+  const CandidateMove move = candidates[static_cast<std::size_t>(choice.index)];  // the list is reused
   game_.PlayComputerMove(move);
+}
+
+ComputerSeats::ExpertChoice ComputerSeats::ChooseForExpert(const std::vector<CandidateMove>& candidates,
+                                                           const std::string& rack, int thinkMs) {
+  ExpertChoice choice;
+  if (!candidates.empty()) {
+    choice.index = RankForExpert(candidates, rack, thinkMs).front().index;
+    return choice;
+  }
+  if (game_.options.DuplicateMode) return choice;  // a duplicate pass exchanges nothing
+  if (const auto exchange = BestExchange(rack, game_.BagLeft(), Leaves())) choice.exchange = exchange->tiles;
+  return choice;
 }
 
 std::vector<RankedMove> ComputerSeats::RankForExpert(const std::vector<CandidateMove>& candidates,
@@ -52,7 +71,8 @@ std::vector<RankedMove> ComputerSeats::RankForExpert(const std::vector<Candidate
   const LeaveTable& table = Leaves();
   std::vector<RankedMove> ranked =
       ExpertRanking(candidates, game_.board, game_.rules, rack, game_.BagLeft(), table);
-  if (thinkMs <= 0 || game_.BagLeft() == 0 || ranked.size() < 2) return ranked;
+  if (game_.BagLeft() == 0) return RankEndGame(candidates, rack, std::move(ranked));
+  if (thinkMs <= 0 || ranked.size() < 2) return ranked;
   JoinRoundSearch();  // the simulation searches with the round's generator
   if (!Ready(roundGenerator_, roundVersion_)) return ranked;
   SimulationSetup setup;
@@ -70,13 +90,30 @@ std::vector<RankedMove> ComputerSeats::RankForExpert(const std::vector<Candidate
   return ranked;
 }
 
+// With the bag empty the other rack is known: the round's generator (the
+// candidates' list belongs to the other one) plays the best candidates out.
+std::vector<RankedMove> ComputerSeats::RankEndGame(const std::vector<CandidateMove>& candidates,
+                                                   const std::string& rack, std::vector<RankedMove> ranked) {
+  if (game_.state.PlayerCount != 2 || ranked.empty()) return ranked;
+  JoinRoundSearch();
+  if (!Ready(roundGenerator_, roundVersion_)) return ranked;
+  EndGameSetup setup;
+  setup.board = game_.board;
+  setup.rules = game_.rules;
+  setup.rack = rack;
+  for (std::uint8_t code : UnseenTiles(game_.board, game_.rules, rack)) setup.other += kRackAlphabet[code];
+  setup.maxLetters = game_.options.MaxLettersPerMove;
+  mobrix::RankEndGame(roundGenerator_, setup, candidates, ranked);
+  return ranked;
+}
+
 const LeaveTable& ComputerSeats::Leaves() {
   const std::string language = game_.Text("langue");
   if (leavesGiven_ || language == leavesLanguage_) return leaves_;
   leavesLanguage_ = language;
   try {
     leaves_ = IsDictionaryName(language)
-                  ? LeaveTable(ReadLeaveRecords(LeaveFilePath(game_.settings.Path, language).string()))
+                  ? LoadLeaveTable(LeaveFilePath(game_.settings.Path, language))
                   : LeaveTable();
   } catch (const LeaveTableError&) {
     leaves_ = LeaveTable();  // the expert still plays, by score alone

@@ -1,5 +1,7 @@
 #include "mobrix/ai/leave_table.h"
 
+#include "mobrix/ai/leave_model.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -71,38 +73,58 @@ LeaveTable::LeaveTable(const LeaveRecords& records) : LeaveTable() {
   std::vector<float> mean(values_.size(), 0.0f);
   std::vector<std::uint32_t> count(values_.size(), 0);
   double baseline = 0;
+  std::vector<LeaveModel::Sample> samples;
   for (const LeaveObservation& o : records.observations) {
-    std::array<std::uint8_t, kMaxTiles> codes{};
-    int size = 0;
+    LeaveModel::Sample sample;
     for (char c : o.leave)
-      if (c != '-') codes[static_cast<std::size_t>(size++)] = static_cast<std::uint8_t>(CodeOf(c));
-    const std::uint32_t r = Rank(codes.data(), size);
+      if (c != '-') sample.codes[static_cast<std::size_t>(sample.size++)] = static_cast<std::uint8_t>(CodeOf(c));
+    const std::uint32_t r = Rank(sample.codes.data(), sample.size);
     mean[r] = static_cast<float>(o.mean);
     count[r] = o.count;
-    if (size == 0) baseline = o.mean;
+    if (sample.size == 0) {
+      baseline = o.mean;
+      continue;
+    }
+    sample.value = o.mean;
+    sample.weight = o.count;
+    samples.push_back(sample);
   }
+  for (LeaveModel::Sample& sample : samples) sample.value -= baseline;
+  const LeaveModel model(samples, kPriorWeight);
+  std::vector<float> predicted(values_.size(), 0.0f);
   for (int size = 1; size <= kMaxTiles; ++size) {
     auto fill = [&](const std::uint8_t* codes, int n) {
-      double prior = 0;
+      const std::uint32_t r = Rank(codes, n);
+      predicted[r] = static_cast<float>(model.Predict(codes, n));
+      double prior = predicted[r];
       if (n > 1) {
+        // What each sub-leave's own observations say beyond the model.
+        double beyond = 0;
         int distinct = 0;
         std::array<std::uint8_t, kMaxTiles> rest{};
         for (int i = 0; i < n; ++i) {
           if (i > 0 && codes[i] == codes[i - 1]) continue;
           std::copy(codes, codes + i, rest.begin());
           std::copy(codes + i + 1, codes + n, rest.begin() + i);
-          prior += values_[Rank(rest.data(), n - 1)] + values_[Rank(codes + i, 1)];
+          const std::uint32_t sub = Rank(rest.data(), n - 1);
+          beyond += values_[sub] - predicted[sub];
           ++distinct;
         }
-        prior /= distinct;
+        prior += beyond / distinct;
       }
-      const std::uint32_t r = Rank(codes, n);
       const double seen = count[r];
       values_[r] = static_cast<float>((seen * (mean[r] - baseline) + kPriorWeight * prior) / (seen + kPriorWeight));
     };
     std::array<std::uint8_t, kMaxTiles> codes{};
     EachMultiset(codes, 0, size, 0, fill);
   }
+}
+
+std::size_t LeaveTable::Multisets() { return kBinomials.offset[kMaxTiles + 1]; }
+
+std::optional<LeaveTable> LeaveTable::FromValues(std::vector<float> values) {
+  if (values.size() != Multisets()) return std::nullopt;
+  return LeaveTable(std::move(values));
 }
 
 double LeaveTable::Value(const TileCounts& counts, int size) const {

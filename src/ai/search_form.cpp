@@ -4,7 +4,8 @@
 // padded with zeros to a multiple of eight bytes.
 #include "mobrix/ai/search_form.h"
 
-#include <bit>
+#include "mobrix/ai/stored_file.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -59,29 +60,9 @@ struct Layout {
   }
 };
 
-// A 64-bit checksum, four lanes at a time: any change of the bytes changes
-// it, barring a one-in-2^64 chance; not meant to resist a forger, whom the
-// checks of every index stop.
-std::uint64_t Hash(std::span<const std::uint8_t> bytes) {
-  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
-  std::size_t i = 0;
-  for (; i + 32 <= bytes.size(); i += 32) {
-    for (int j = 0; j < 4; ++j) {
-      std::uint64_t w;
-      std::memcpy(&w, bytes.data() + i + 8 * j, 8);
-      h[j] = std::rotl((h[j] ^ w) * kMul, 29);
-    }
-  }
-  for (; i < bytes.size(); ++i) h[0] = std::rotl((h[0] ^ bytes[i]) * kMul, 29);
-  std::uint64_t r = bytes.size();
-  for (const std::uint64_t lane : h) r = std::rotl((r ^ lane) * kMul, 31);
-  return r ^ (r >> 32);
-}
-
 std::uint64_t DictionaryHash(const TScrabbleDictionary& dictionary) {
   const auto nodes = dictionary.Nodes();
-  return Hash({reinterpret_cast<const std::uint8_t*>(nodes.data()), nodes.size_bytes()});
+  return ContentHash({reinterpret_cast<const std::uint8_t*>(nodes.data()), nodes.size_bytes()});
 }
 
 // Every child of every node within the table, and a word ends only with a
@@ -154,7 +135,7 @@ std::string Check(std::span<const std::uint8_t> bytes, const TScrabbleDictionary
   if (Layout(h.nodeCount, h.entryCount).size != bytes.size()) return "size does not match its header";
   if (h.dictionaryEntries != dictionary.Nodes().size() || h.dictionaryHash != DictionaryHash(dictionary))
     return "made from another dictionary";
-  if (h.bodyHash != Hash(bytes.subspan(sizeof h))) return "damaged (checksum)";
+  if (h.bodyHash != ContentHash(bytes.subspan(sizeof h))) return "damaged (checksum)";
   return {};
 }
 
@@ -193,33 +174,13 @@ std::vector<std::uint8_t> EncodeSearchForm(const SearchGraph& graph, const TScra
 }
 
 void ResealSearchForm(std::span<std::uint8_t> bytes) {
-  if (bytes.size() < sizeof(Header)) return;
-  const std::uint64_t hash = Hash(bytes.subspan(sizeof(Header)));
-  std::memcpy(bytes.data() + offsetof(Header, bodyHash), &hash, sizeof hash);
+  SealStoredBody(bytes, sizeof(Header), offsetof(Header, bodyHash));
 }
 
 void WriteSearchForm(const SearchGraph& graph, const TScrabbleDictionary& dictionary,
                      const std::filesystem::path& path) {
   const std::vector<std::uint8_t> bytes = EncodeSearchForm(graph, dictionary);
-  std::filesystem::path part = path;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(part, ignored);
-      throw std::runtime_error("cannot write " + part.string());
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    throw std::runtime_error("cannot rename " + part.string() + " to " + path.string());
-  }
+  WriteStoredFile(path, bytes);
 }
 
 std::shared_ptr<const SearchGraph> ReadSearchForm(const TScrabbleDictionary& dictionary,

@@ -18,10 +18,14 @@ void SeatPlayer::PlayTurn() {
   }
   auto start = std::chrono::steady_clock::now();
   const auto& moves = generator_.FindMoves(game_.board, game_.rules, rack, game_.options.MaxLettersPerMove);
-  const int chosen = Choose(moves, rack);
+  const ComputerSeats::ExpertChoice choice = Choose(moves, rack);
   searchTime += std::chrono::steady_clock::now() - start;
   ++searches;
-  if (chosen >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(chosen)])) {
+  if (!choice.exchange.empty()) {
+    Exchange(choice.exchange);
+    return;
+  }
+  if (choice.index >= 0 && LayCandidate(game_, moves[static_cast<std::size_t>(choice.index)])) {
     std::uint16_t before = game_.state.MovesPlayed;
     game_.btnvaliderClick();
     // An online duplicate round takes the move as the seat's entry.
@@ -32,11 +36,27 @@ void SeatPlayer::PlayTurn() {
   Pass();
 }
 
-int SeatPlayer::Choose(const std::vector<CandidateMove>& moves, const std::string& rack) {
-  if (!expert_)
-    return ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
-  if (moves.empty()) return -1;  // the simulation searches with the seats' generator, not this one
-  return expert_->RankForExpert(moves, rack, thinkMs_).front().index;
+ComputerSeats::ExpertChoice SeatPlayer::Choose(const std::vector<CandidateMove>& moves, const std::string& rack) {
+  if (expert_) return expert_->ChooseForExpert(moves, rack, thinkMs_);
+  ComputerSeats::ExpertChoice choice;
+  choice.index =
+      ChooseMove(moves, levelIndex_, false, game_.BagLeft(), game_.rules.HighValueLetters, game_.random());
+  return choice;
+}
+
+// Marks the rack places holding `tiles` (rack text) and passes.
+void SeatPlayer::Exchange(const std::string& tiles) {
+  game_.btnpasserClick();
+  std::string left = tiles;
+  for (int t = 1; t <= 7 && !left.empty(); ++t) {
+    const RackTile& tile = game_.tiles[t];
+    if (tile.EmptySlot || tile.OnBoard()) continue;
+    const auto at = left.find(kRackAlphabet[tile.Code % 27]);
+    if (at == std::string::npos) continue;
+    left.erase(at, 1);
+    game_.lettre1Click(t);
+  }
+  game_.btnpasserClick();
 }
 
 void SeatPlayer::Pass() {

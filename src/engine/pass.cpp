@@ -151,22 +151,47 @@ void Game::ComputerPasses(bool forAid) {
     view_->ShowMessage(Text("nomove"));
     return;
   }
+  ComputerPassTurn(!options.DemoMode && BagLeft() > 0 ? state.RackText[state.CurrentSeat] : "");
+}
+
+void Game::ComputerExchanges(const std::string& exchanged) {
+  if (options.DuplicateMode || options.DemoMode || static_cast<int>(exchanged.size()) > BagLeft()) {
+    ComputerPasses();
+    return;
+  }
+  ComputerPassTurn(exchanged);
+}
+
+// The computer's rack goes through tiles 8..14, hidden: the marked ones are
+// swapped with tiles of the bag.
+void Game::ComputerPassTurn(const std::string& exchanged) {
   int seat = state.CurrentSeat;
   ChargeThinkingTime();
   std::string& rack = state.RackText[seat];
-  RecordPass(seat, rack, !options.DemoMode && BagLeft() > 0 ? rack : "");
-  if (!options.DemoMode && BagLeft() > 0) {
+  std::string marked;
+  if (!exchanged.empty()) {
+    std::string left = exchanged;
+    state.ExchangeCount = 0;
     for (int i = 8; i <= 14; ++i) {
       RackTile& t = tiles[i];
       std::size_t k = static_cast<std::size_t>(i - 8);
-      t.Visible = false;
       t.Top = kRackTop;
       t.EmptySlot = k >= rack.size();
-      if (!t.EmptySlot) t.Code = rack[k] == '*' ? kBlankCode : static_cast<std::uint8_t>(rack[k] - 'A');
+      const auto at = t.EmptySlot ? std::string::npos : left.find(rack[k]);
+      t.Visible = at == std::string::npos;
+      if (t.EmptySlot) continue;
+      t.Code = rack[k] == '*' ? kBlankCode : static_cast<std::uint8_t>(rack[k] - 'A');
+      if (t.Visible) continue;
+      left.erase(at, 1);
+      marked += rack[k];
+      ++state.ExchangeCount;
     }
-    state.ExchangeCount = static_cast<std::int32_t>(rack.size());
+  }
+  RecordPass(seat, rack, marked);
+  if (!marked.empty()) {
     ExchangeTiles(8, 14);
     for (std::size_t k = 0; k < rack.size(); ++k) rack[k] = kRackAlphabet[tiles[8 + k].Code];
+    for (int i = 8; i <= 14; ++i) tiles[i].Visible = false;
   }
   std::string line = SeatName(seat) + Text("passturn");
   if (!options.DemoMode) view_->ShowMessage(line);

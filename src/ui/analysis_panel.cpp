@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "mobrix/ai/expert.h"
+#include "mobrix/ai/leave_form.h"
 #include "mobrix/ai/play_out.h"
 #include "mobrix/storage/gcg_export.h"
 #include "mobrix/storage/gcg_import.h"
@@ -133,7 +134,7 @@ bool AnalysisPanel::Ready() {
   if (language != leavesLanguage_) {
     leavesLanguage_ = language;
     try {
-      leaves_ = LeaveTable(ReadLeaveRecords(LeaveFilePath(game_.settings.Path, language).string()));
+      leaves_ = LoadLeaveTable(LeaveFilePath(game_.settings.Path, language));
     } catch (const LeaveTableError&) {
       leaves_ = LeaveTable();
     }

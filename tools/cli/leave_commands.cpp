@@ -13,6 +13,7 @@
 #include "ai_commands.h"
 #include "options.h"
 #include "mobrix/ai/expert.h"
+#include "mobrix/ai/leave_form.h"
 #include "mobrix/ai/leave_training.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/ai/play_out.h"
@@ -38,7 +39,7 @@ int RunTrainLeaves(int argc, char** argv) {
     training.config = ReadRuleSetFile(config, RuleSet::Initial());
     const TScrabbleDictionary dictionary{std::filesystem::path(dict)};
     training.graph = LoadSearchGraph(dictionary, SearchFormPath(dict));
-    if (args.Has("--policy")) policy.emplace(ReadLeaveRecords(args.Text("--policy")));
+    if (args.Has("--policy")) policy.emplace(LoadLeaveTable(args.Text("--policy")));
   } catch (const std::exception& e) {
     throw CommandError{e.what()};
   }
@@ -56,6 +57,20 @@ int RunTrainLeaves(int argc, char** argv) {
   if (!file) throw CommandError{"cannot write " + out};
   std::cerr << "train-leaves: " << records.observations.size() << " leaves written to " << out << "\n";
   return 0;
+}
+
+int RunLeaveForm(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "mobrix-cli leave-form: usage: mobrix-cli " << kLeaveFormUsage << '\n';
+    return 2;
+  }
+  try {
+    WriteLeaveForm(argv[1], argv[2]);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "mobrix-cli leave-form: " << e.what() << '\n';
+    return 1;
+  }
 }
 
 }  // namespace mobrix::cli
@@ -111,7 +126,7 @@ int RunAnalyse(int argc, char** argv) {
   std::optional<TScrabbleDictionary> dictionary;
   try {
     config = ReadRuleSetFile(o.config, RuleSet::Initial());
-    table.emplace(ReadLeaveRecords(o.leaves));
+    table.emplace(LoadLeaveTable(o.leaves));
     dictionary.emplace(std::filesystem::path(o.dict));
   } catch (const std::exception& e) {
     throw CommandError{e.what()};

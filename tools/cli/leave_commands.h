@@ -11,7 +11,11 @@ inline constexpr const char kAnalyseUsage[] =
     "analyse --dict FILE.mbd --config FILE.cfg --board FILE --rack LETTERS [--leaves FILE] [--limit K] "
     "[--sim-seconds S] [--bag N] [--seed S]";
 
+inline constexpr const char kLeaveFormUsage[] = "leave-form FILE.leaves OUT.mbl";
+
 int RunTrainLeaves(int argc, char** argv);
+// leave-form FILE.leaves OUT.mbl: the filled table stored for fast reading.
+int RunLeaveForm(int argc, char** argv);
 int RunAnalyse(int argc, char** argv);
 
 }  // namespace mobrix::cli

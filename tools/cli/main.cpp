@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"search-form", kSearchFormUsage, "Store the computer's search form of a dictionary beside it.", RunSearchForm},
     {"selfplay", kSelfPlayUsage, "Play whole games between computer players and check that no tile is lost.", RunSelfPlay},
     {"train-leaves", kTrainLeavesUsage, "Learn the values of the tiles kept after a move from self-play.", RunTrainLeaves},
+    {"leave-form", kLeaveFormUsage, "Store the filled leave table of a leave file beside it.", RunLeaveForm},
     {"analyse", kAnalyseUsage, "List the best moves of a rack by equity, with a simulation of the next turns.", RunAnalyse},
     {"host", kHostUsage, "Host a network game; seat 1 is played by the computer, the game starts when the seats are filled. With --resume, a saved network game goes on once its players have joined; each join takes the seat of its name. The running game is saved as \"Saved Games/Online.svd\" beside the configuration folder.", RunHost},
     {"join", kJoinUsage, "Join a network game as a computer player.", RunJoin},

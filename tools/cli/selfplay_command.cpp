@@ -17,7 +17,7 @@
 #include "storage_commands.h"
 #include "mobrix/ai/choice.h"
 #include "mobrix/ai/computer_seats.h"
-#include "mobrix/ai/leave_table.h"
+#include "mobrix/ai/leave_form.h"
 #include "mobrix/ai/seat_player.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
@@ -167,7 +167,7 @@ int RunSelfPlay(int argc, char** argv) {
   ComputerSeats seats(game);
   if (!o.leaves.empty()) {
     try {
-      seats.UseLeaves(LeaveTable(ReadLeaveRecords(o.leaves)));
+      seats.UseLeaves(LoadLeaveTable(o.leaves));
     } catch (const LeaveTableError& e) {
       std::cerr << "selfplay: " << e.what() << "\n";
       return 1;
@@ -220,7 +220,8 @@ int RunSelfPlay(int argc, char** argv) {
   long turns = timed.turns + person.searches;
   double ms = Ms(timed.total) + Ms(person.searchTime);
   std::cout << "\nmean search time per move: " << std::setprecision(3) << (turns ? ms / turns : 0.0) << " ms over "
-            << turns << " turns\n";
+            << turns << " turns (seat 1: " << (person.searches ? Ms(person.searchTime) / person.searches : 0.0)
+            << " ms, the others: " << (timed.turns ? Ms(timed.total) / timed.turns : 0.0) << " ms)\n";
   return 0;
 }
 

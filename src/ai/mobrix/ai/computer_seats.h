@@ -39,10 +39,22 @@ class ComputerSeats : public ComputerPlayer {
   std::shared_ptr<const SearchGraph> SharedGraph();
   // The expert's order of the candidates of `rack` on the game's board,
   // refined by simulation for `thinkMs` (on the search thread, the window
-  // painting meanwhile) when the bag is not empty. `candidates` come from
+  // painting meanwhile) when the bag is not empty, and by the end game of
+  // two players when it is. `candidates` come from
   // the generator's search of that rack.
   std::vector<RankedMove> RankForExpert(const std::vector<CandidateMove>& candidates, const std::string& rack,
                                         int thinkMs);
+  // What the expert does with `rack` on its turn: the best candidate
+  // (`index` in `candidates`) or, when it has none, the tiles to exchange
+  // (`exchange`: those not worth keeping by the leave values) while the bag
+  // holds seven tiles; neither: a pass.
+  // (Exchanging instead of a poor move was measured against level 10 and
+  // won nothing; docs/performance.md.)
+  struct ExpertChoice {
+    int index = -1;
+    std::string exchange;
+  };
+  ExpertChoice ChooseForExpert(const std::vector<CandidateMove>& candidates, const std::string& rack, int thinkMs);
   // The leave values of the game's language, read once per language; all
   // zero when its file is missing or damaged.
   const LeaveTable& Leaves();
@@ -72,6 +84,9 @@ class ComputerSeats : public ComputerPlayer {
   // otherwise); false when the game has none.
   bool Ready(MoveGenerator& generator, std::uint64_t& version);
   void ExpertTurn(int seat);
+  // The end game of two players: RankEndGame over the equity's order.
+  std::vector<RankedMove> RankEndGame(const std::vector<CandidateMove>& candidates, const std::string& rack,
+                                      std::vector<RankedMove> ranked);
   // Runs `work` on the search thread and waits for it, the window painting.
   void RunOnSearchThread(std::function<void()> work);
   std::filesystem::path SearchFormFile() const;

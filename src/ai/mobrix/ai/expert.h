@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,18 @@ namespace mobrix {
 std::vector<RankedMove> ExpertRanking(const std::vector<CandidateMove>& candidates, const Board& board,
                                       const RuleSet& rules, std::string_view rack, int bagLeft,
                                       const LeaveTable& table);
+
+// An exchange the expert may make: the tiles put back (rack text) and what
+// keeping the others is worth.
+struct ExpertExchange {
+  std::string tiles;
+  double equity = 0;
+};
+
+// The best exchange of `rack` while the bag holds seven tiles or more: the
+// one that keeps the leave of the highest value in `table` (the empty leave
+// worth 0); nothing with fewer tiles in the bag or an empty rack.
+std::optional<ExpertExchange> BestExchange(std::string_view rack, int bagLeft, const LeaveTable& table);
 
 // The shipped leave file of a language, named by its dictionary folder
 // ("leaves/English.leaves" in the installation folder).

@@ -5,8 +5,10 @@
 // The file keeps only what the games observed: the mean score of the next
 // turn after each leave seen, with how many times it was seen. Reading it
 // fills the whole table: a leave's value is its observed mean (over the
-// empty leave's) drawn towards a prior made from its sub-leaves, the more
-// so the rarer it was seen, so a leave never seen gets its prior alone.
+// empty leave's) drawn towards a prior, the more so the rarer it was seen,
+// so a leave never seen gets its prior alone. The prior is what a model
+// fitted to all the observations says of the leave (leave_model.h), plus
+// what its sub-leaves' own values say beyond the model, on average.
 //
 // Text format, one record a line:
 //   mobrix-leaves 1
@@ -20,9 +22,12 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mobrix {
@@ -67,11 +72,18 @@ class LeaveTable {
   double Value(std::string_view tiles) const;
   double Value(const TileCounts& counts, int size) const;
   std::size_t Size() const { return values_.size(); }
+  // How many values every table holds: one per multiset of up to six tiles.
+  static std::size_t Multisets();
+  // Every value, at its leave's Rank.
+  std::span<const float> Values() const { return values_; }
+  // A table of these values, or nothing when there are not Size() of them.
+  static std::optional<LeaveTable> FromValues(std::vector<float> values);
 
   // The index of a sorted multiset of tile codes in the table.
   static std::uint32_t Rank(const std::uint8_t* codes, int size);
 
  private:
+  explicit LeaveTable(std::vector<float> values) : values_(std::move(values)) {}
   std::vector<float> values_;
 };
 

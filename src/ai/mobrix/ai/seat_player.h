@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "mobrix/ai/computer_seats.h"
 #include "mobrix/ai/move_generator.h"
 #include "mobrix/engine/game.h"
 
 namespace mobrix {
-
-class ComputerSeats;
 
 class SeatPlayer {
  public:
@@ -24,8 +23,8 @@ class SeatPlayer {
     expert_ = &seats;
     thinkMs_ = thinkMs;
   }
-  // Plays the local seat's turn: the chosen move, or a pass that exchanges
-  // the whole rack while the bag holds seven tiles.
+  // Plays the local seat's turn: the chosen move or exchange, or a pass
+  // that exchanges the whole rack while the bag holds seven tiles.
   void PlayTurn();
 
   std::chrono::steady_clock::duration searchTime{};
@@ -33,7 +32,8 @@ class SeatPlayer {
 
  private:
   void Pass();
-  int Choose(const std::vector<CandidateMove>& moves, const std::string& rack);
+  void Exchange(const std::string& tiles);
+  ComputerSeats::ExpertChoice Choose(const std::vector<CandidateMove>& moves, const std::string& rack);
 
   Game& game_;
   int levelIndex_;

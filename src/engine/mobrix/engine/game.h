@@ -221,6 +221,9 @@ class Game {
   void TakeBackTiles();
   // A computer seat (or an aid's search, `forAid`) found no move.
   void ComputerPasses(bool forAid = false);
+  // A computer seat exchanges these tiles of its rack (rack text), or
+  // passes when it may not.
+  void ComputerExchanges(const std::string& exchanged);
   void EndGame();
   std::string WinnerText() const;
   // The texts of the game-over window; a game of one seat reports its score.
@@ -306,6 +309,7 @@ class Game {
   bool MaybeEndByClocks();
   // Pass pressed a second time: the marked tiles are swapped and the turn goes on.
   void FinishPass();
+  void ComputerPassTurn(const std::string& exchanged);
   // Leaves exchange mode with every marked tile back on the rack.
   void CancelExchange();
   void ExplainDuplicateEnd();
