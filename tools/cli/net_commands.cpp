@@ -105,7 +105,7 @@ int RunHost(int argc, char** argv) {
   QObject::connect(&table, &net::NetTable::gameStarted, [] { std::cerr << "host: game started\n"; });
   QObject::connect(&table, &net::NetTable::gameEnded, [&] {
     PrintFinal(game);
-    std::cout << "moves:\t" << game.state.History.size() << std::endl;
+    std::cout << "moves:\t" << game.state.MovesPlayed << std::endl;
     QTimer::singleShot(200, [] { QCoreApplication::exit(0); });  // the last lines reach the clients first
   });
   QTimer clock;
