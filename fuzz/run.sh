@@ -4,7 +4,7 @@
 #   fuzz/run.sh [SECONDS] [TARGET...]     default 30 seconds, every target
 # TARGET (or FUZZ_TARGET) names one: dictionary, saved_game, protocol_host,
 # protocol_client (the network decoder of that side), rule_set, language,
-# settings, register, history, board_file, challenge. SECONDS is per target.
+# settings, register, history, board_file, challenge, account. SECONDS is per target.
 # FUZZ_BUILD_DIR (default build-fuzz) holds the programs and their corpora,
 # which start from the shipped files and a few written here.
 set -euo pipefail
@@ -14,7 +14,7 @@ shift || true
 out=${FUZZ_BUILD_DIR:-build-fuzz}
 cxx=${FUZZ_CXX:-clang++}
 ALL=(dictionary saved_game protocol_host protocol_client rule_set language settings register history board_file
-     challenge)
+     challenge account)
 if (($#)); then targets=("$@"); elif [ -n "${FUZZ_TARGET:-}" ]; then targets=("$FUZZ_TARGET"); else targets=("${ALL[@]}"); fi
 
 qt_flags() { pkg-config --cflags --libs Qt6Core; echo -fPIC; }
@@ -78,6 +78,11 @@ describe() {
       includes=(-Isrc/storage -Isrc/engine -Isrc/dictionary $(qt_flags))
       defines=(-DMOBRIX_SOURCE_DIR="\"$PWD\"")
       options=(-max_len=8192) ;;
+    account)
+      sources=(fuzz/account_fuzz.cpp src/online/account_file.cpp)
+      headers=(src/online/mobrix/online/account_file.h fuzz/fuzz_support.h)
+      includes=(-Isrc/online)
+      options=(-max_len=128) ;;
     *) echo "fuzz/run.sh: unknown target $1" >&2; exit 2 ;;
   esac
 }
@@ -99,6 +104,11 @@ write_seeds() {
       { for i in 1 2 3 4 5 6; do echo '...............'; done
         echo '.......CAT.....'; echo '........x#.....'
         for i in 1 2 3 4 5 6 7; do printf '...............\r\n'; done; } > "$corpus/seed1" ;;
+    account)
+      # Ann / secret; a name with trailing spaces and a password of 29; a length byte too big.
+      printf '\x03Ann%026d\x06secret%023d' 0 0 | tr 0 '\0' > "$corpus/seed1"
+      printf '\x05Bo   %024d\x1d%029d' 0 7 | tr 0 '\0' > "$corpus/seed2"
+      printf '\x1e%059d' 0 | tr 0 '\0' > "$corpus/seed3" ;;
     challenge)
       printf '\x01' > "$corpus/seed1"; printf '\x03' > "$corpus/seed2"; printf '\x05' > "$corpus/seed3" ;;
   esac

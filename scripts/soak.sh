@@ -18,13 +18,7 @@ mkdir -p "$build/soak"
 cli=$build/soak/mobrix-cli
 cp "$build/bin/mobrix-cli" "$cli"
 
-# The language's default dictionary, as its language file names it.
-dictionary() {
-  local lnf=$share/languages/$1.lnf folder name
-  folder=$(sed -n 's/^langue=//p' "$lnf" | tr -d '\r')
-  name=$(sed -n 's/^maindic=//p' "$lnf" | tr -d '\r')
-  echo "$share/Dictionaries/$folder/$name.mbd"
-}
+source scripts/dictionary_of.sh
 for language in english francais; do
   [ -f "$(dictionary $language)" ] || { echo "soak: no $(dictionary $language); build mobrix_dictionaries" >&2; exit 2; }
 done

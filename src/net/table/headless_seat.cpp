@@ -1,5 +1,7 @@
 #include "mobrix/net/headless_seat.h"
 
+#include <QTimer>
+
 namespace mobrix::net {
 
 HeadlessSeat::HeadlessSeat(NetTable& table, int level, QObject* parent)
@@ -11,6 +13,14 @@ HeadlessSeat::HeadlessSeat(NetTable& table, int level, QObject* parent)
 
 // The turn may have moved on since it was announced twice.
 void HeadlessSeat::Play() {
+  if (!table_.LocalTurn()) return;
+  if (pauseMs_ > 0)
+    QTimer::singleShot(pauseMs_, this, &HeadlessSeat::PlayNow);
+  else
+    PlayNow();
+}
+
+void HeadlessSeat::PlayNow() {
   if (table_.LocalTurn()) player_.PlayTurn();
 }
 

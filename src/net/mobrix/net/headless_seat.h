@@ -14,12 +14,16 @@ class HeadlessSeat : public QObject {
   Q_OBJECT
  public:
   HeadlessSeat(NetTable& table, int level, QObject* parent = nullptr);
+  // A pause before each turn, as a person would take (0: at once).
+  void SetPause(int ms) { pauseMs_ = ms; }
 
  private:
   void Play();
+  void PlayNow();
 
   NetTable& table_;
   SeatPlayer player_;
+  int pauseMs_ = 0;
 };
 
 }  // namespace mobrix::net
