@@ -99,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(Snapshot(game) == before, "a refused challenge file changed the game");
     return 0;
   }
-  // Whether its tiles add up to its letter counts is not held here yet: a
-  // letter of a computer's rack edited into another loads (see
-  // docs/reliability.md).
+  // A file whose tiles do not make its letter counts is refused by the
+  // reader itself (a computer's rack letter edited into another was the
+  // first finding here).
   const fs::path again = Root() / "again.svd";
   fuzz::Check(SaveGame(game, again), "a taken challenge could not be saved");
   FreshGame other(2);

@@ -1,5 +1,7 @@
 // The structured history of the moves: entries are made where the move
 // list lines are written.
+#include <algorithm>
+
 #include "mobrix/engine/game.h"
 
 namespace mobrix {
@@ -24,23 +26,36 @@ std::string Game::SeatRack(int seat) const {
 }
 
 void Game::RecordLaidMove(const std::string& rackBefore) {
-  int count = 0, firstX = 0, firstY = 0;
-  bool spreadDown = false;
+  PlacedSquares squares;
   for (int x = 1; x <= kBoardSize; ++x)
-    for (int y = 1; y <= kBoardSize; ++y) {
-      if (!board.At(x, y).LaidThisTurn()) continue;
-      if (count++ == 0) firstX = x, firstY = y;
-      else spreadDown = x == firstX;
-    }
-  int seat = state.CurrentSeat;
-  if (count == 0) {
+    for (int y = 1; y <= kBoardSize; ++y)
+      if (board.At(x, y).LaidThisTurn())
+        squares.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+  const int seat = state.CurrentSeat;
+  if (squares.empty()) {
     RecordPass(seat, rackBefore, "");
     return;
   }
+  bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
+  RecordPlacedWord(seat, rackBefore, squares,
+                   localDuplicate && seat == 1 ? state.Seats[1].Score - seat1ScoreBefore_ : state.LastMoveScore);
+}
+
+void Game::RecordPlacedWord(int seat, const std::string& rackBefore, const PlacedSquares& squares,
+                            std::int32_t score) {
+  if (squares.empty()) return;
+  auto placed = [&](int x, int y) {
+    const std::pair<std::uint8_t, std::uint8_t> square(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+    return std::find(squares.begin(), squares.end(), square) != squares.end();
+  };
+  // The first square in reading order: the smallest column, then row.
+  const auto [firstX, firstY] = *std::min_element(squares.begin(), squares.end());
+  bool down = squares.size() > 1 &&
+              std::all_of(squares.begin(), squares.end(), [x = firstX](auto sq) { return sq.first == x; });
   // One tile reads across when it touches a tile across, as the scan does.
-  bool down = count > 1 ? spreadDown
-                        : !((firstX > 1 && board.At(firstX - 1, firstY).Occupied) ||
-                            (firstX < kBoardSize && board.At(firstX + 1, firstY).Occupied));
+  if (squares.size() == 1)
+    down = !((firstX > 1 && board.At(firstX - 1, firstY).Occupied) ||
+             (firstX < kBoardSize && board.At(firstX + 1, firstY).Occupied));
   const int dx = down ? 0 : 1, dy = down ? 1 : 0;
   int x = firstX, y = firstY;
   while (Board::Inside(x - dx, y - dy) && board.At(x - dx, y - dy).Occupied) x -= dx, y -= dy;
@@ -54,11 +69,10 @@ void Game::RecordLaidMove(const std::string& rackBefore) {
     const BoardCell& c = board.At(x, y);
     bool letter = c.Shown >= 'a' && c.Shown <= 'z';
     r.Word += !letter ? '?' : IsBlankCell(c, rules) ? c.Shown : static_cast<char>(c.Shown - 'a' + 'A');
-    r.Tiles += c.Fixed ? '.' : r.Word.back();
+    r.Tiles += placed(x, y) ? r.Word.back() : '.';
   }
-  bool localDuplicate = !options.OnlineGame && options.DuplicateMode;
-  r.Score = localDuplicate && seat == 1 ? state.Seats[1].Score - seat1ScoreBefore_ : state.LastMoveScore;
-  r.Total = state.Seats[seat].Score;
+  r.Score = score;
+  r.Total = seat >= 1 && seat <= kMaxSeats ? state.Seats[seat].Score : 0;
   state.History.push_back(r);
 }
 

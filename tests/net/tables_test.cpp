@@ -103,6 +103,17 @@ TEST_F(NetGameTest, ThreeClientsPlayAWholeGameWithChatRenameExchangeAndASpectato
       EXPECT_EQ(g.state.Seats[seat].Score, hostGame.state.Seats[seat].Score) << "table " << t << " seat " << seat;
     EXPECT_EQ(At(t).view.gameOvers.size(), 1u);
   }
+  // Every table keeps the same record of the words played, whoever played them.
+  auto words = [](const Game& g) {
+    std::vector<std::string> played;
+    for (const MoveRecord& r : g.state.History)
+      if (r.Kind == MoveKind::Play)
+        played.push_back(std::to_string(r.Seat) + " " + std::to_string(r.Column) + "," + std::to_string(r.Row) +
+                         (r.Down ? "v " : "> ") + r.Tiles + " " + std::to_string(r.Score) + " " + std::to_string(r.Total));
+    return played;
+  };
+  EXPECT_EQ(words(hostGame).size(), static_cast<std::size_t>(hostGame.state.MovesPlayed));
+  for (std::size_t t = 1; t <= 3; ++t) EXPECT_EQ(words(GameAt(t)), words(hostGame)) << "table " << t;
   EXPECT_GE(Count(hostGame.state.MoveList, "Bob" + hostGame.Text("passturn")), 2);
   // The game ends by a seat going out: each other seat's rack is settled with it ("\W").
   EXPECT_LT(hostGame.state.PassCount, 8);

@@ -165,6 +165,7 @@ bool ClientTable::HandleGameMessage(const Message& message) {
     ApplyScore(*score);
     if (moveAwaitsScore_) {
       moveAwaitsScore_ = false;
+      ScoreLastRecord(*score);
       NoteTurn();
     }
   } else {
@@ -194,6 +195,8 @@ bool ClientTable::HandleTurnMessage(const Message& message) {
       return true;
     }
     LayMoveBlock(game_, laid->Move);
+    // Its points come with the mover's score ("\S") that follows.
+    game_.RecordPlacedWord(s.CurrentSeat, "", s.LastMoveSquares, 0);
     if (!s.GameOver) game_.NextSeat();
     moveAwaitsScore_ = true;
   } else if (std::holds_alternative<msg::Pass>(message)) {
@@ -327,6 +330,15 @@ void ClientTable::SendBeep() { SendOut(msg::Beep{}); }
 void ClientTable::SendSound(const std::string& name) {
   SendOut(msg::Sound{name});
   emit soundRequested(QString::fromStdString(name));
+}
+
+// The move recorded when its tiles came is worth what the mover's new
+// score says.
+void ClientTable::ScoreLastRecord(const msg::Score& score) {
+  MoveHistory& history = game_.state.History;
+  if (history.empty() || history.back().Kind != MoveKind::Play || history.back().Seat != score.Seat) return;
+  history.back().Score = score.Points - history.back().Total;
+  history.back().Total = score.Points;
 }
 
 }  // namespace mobrix::net

@@ -370,7 +370,9 @@ void HostTable::TakeMove(Client& client, const msg::Move& move) {
   s.PassCount = 0;
   seatRacks_[client.seat] = p.Rack;
   if (p.Clock) clock_.SeatTime(client.seat, *p.Clock);
+  const std::int32_t before = s.Seats[client.seat].Score;
   s.Seats[client.seat].Score = move.Score;
+  game_.RecordPlacedWord(client.seat, "", s.LastMoveSquares, move.Score - before);
   AppendMoveText(game_, move.Description);
   if (p.Clock) SendToAll(msg::Clock{*p.Clock}, client.link);
   SendToAll(msg::Round{MakeRoundState(game_)}, client.link);

@@ -128,6 +128,7 @@ std::string NetTable::MoveDescription() const {
 void NetTable::ApplyPass() {
   GameState& s = game_.state;
   ++s.PassCount;
+  game_.RecordPass(s.CurrentSeat, "", "");
   game_.AppendMoveList(game_.SeatName(s.CurrentSeat) + game_.Text("passturn"));
   game_.AppendMoveList(kSeparatorLine);
   if (!game_.options.WholeGameClock) game_.options.ClockRemainingMs = game_.options.ClockTimeMs;
@@ -137,6 +138,7 @@ void NetTable::ApplyTimeOut() {
   GameState& s = game_.state;
   if (game_.options.WholeGameClock) s.ClockLabel[s.CurrentSeat] = kOutOfTime;
   else game_.options.ClockRemainingMs = game_.options.ClockTimeMs;
+  game_.RecordPass(s.CurrentSeat, "", "");
   game_.AppendMoveList(game_.SeatName(s.CurrentSeat) + game_.Text("toomuchtime"));
   game_.AppendMoveList(kSeparatorLine);
   game_.view().Changed(kViewClock);

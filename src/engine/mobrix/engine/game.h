@@ -149,6 +149,10 @@ class Game {
   // The move whose tiles lie on the board, not yet fixed, by the current
   // seat; a turn with no tiles laid is recorded as a pass.
   void RecordLaidMove(const std::string& rackBefore);
+  // A move of `seat` whose tiles lie on these squares (laid this turn, or
+  // laid by another table and fixed already), worth `score`.
+  using PlacedSquares = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+  void RecordPlacedWord(int seat, const std::string& rackBefore, const PlacedSquares& squares, std::int32_t score);
   void RecordPass(int seat, const std::string& rackBefore, const std::string& exchanged);
   void RecordRackPoints(int seat, const std::string& rack, std::int32_t points);
   std::string ExchangeSelection() const;

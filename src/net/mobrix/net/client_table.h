@@ -58,6 +58,7 @@ class ClientTable : public NetTable {
   bool HandleGameMessage(const Message& message);
   bool HandleTurnMessage(const Message& message);
   void Deal(const msg::Deal& deal);
+  void ScoreLastRecord(const msg::Score& score);
   void ClockSetting(std::int32_t ms);
   void LoadDictionary(const std::string& path);
   bool HandleResumeMessage(const Message& message);
