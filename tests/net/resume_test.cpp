@@ -20,6 +20,9 @@ class HeldSeat : public QObject {
  public:
   explicit HeldSeat(net::NetTable& table) : table_(table), player_(table.game(), 10) {
     QObject::connect(&table_, &net::NetTable::localTurn, this, [this] { Play(); }, Qt::QueuedConnection);
+    // A duplicate round's table is closed at once, as by its button.
+    QObject::connect(&table_, &net::NetTable::roundTableShown, this, [this] { table_.game().StartNextRound(); },
+                     Qt::QueuedConnection);
   }
   void Release() {
     held_ = false;
@@ -150,6 +153,55 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithEachPlayerAtHisSeat) {
   SavedGame last;
   ASSERT_EQ(ReadSavedGame(online, last), "") << "the resumed game is saved as it goes on";
   EXPECT_EQ(last.board, hostGame.board);
+}
+
+// A duplicate game: the players say which seat is theirs, get the common
+// rack, and the host learns each one's seat from his first entry.
+TEST_F(ResumeTest, ASavedDuplicateGameGoesOnWithEachPlayerAtHisSeat) {
+  const fs::path online = root / "Saved Games" / "Online.svd";
+  fs::create_directories(online.parent_path());
+  Host();
+  GameAt(0).options.DuplicateMode = true;
+  SaveTo(online);
+  JoinAs("Ann");
+  JoinAs("Bob");
+  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2 && GameAt(0).SeatName(3) == "Bob"; }));
+  PlayAll();
+  ASSERT_TRUE(host->StartGame());
+  ASSERT_TRUE(RunUntil([&] { return GameAt(0).state.MovesPlayed >= 3; }));
+  Stop();
+  SavedGame saved;
+  ASSERT_EQ(ReadSavedGame(online, saved), "");
+  fs::copy_file(online, root / "resume.svd");
+  fs::copy_file(MoveListPath(online), MoveListPath(root / "resume.svd"));
+
+  Host();
+  const std::size_t hostAt = tables.size() - 1;
+  SaveTo(online);
+  auto& bob = JoinAs("Bob");
+  auto& ann = JoinAs("Ann");
+  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2; }));
+  Game& hostGame = GameAt(hostAt);
+  ASSERT_TRUE(LoadGame(hostGame, root / "resume.svd", {.hostedSeats = 3})) << At(hostAt).view.LastMessage();
+  ASSERT_TRUE(hostGame.options.DuplicateMode);
+  ASSERT_TRUE(host->ResumeGame());
+  const std::string common = SortedRack(net::LocalRackBlock(hostGame));
+  ASSERT_TRUE(RunUntil([&] {
+    return !bob.AwaitsSeat() && !ann.AwaitsSeat() && SortedRack(net::LocalRackBlock(ann.game())) == common &&
+           SortedRack(net::LocalRackBlock(bob.game())) == common;
+  })) << "every player gets the common rack";
+  EXPECT_EQ(ann.game().SeatName(ann.game().state.LocalSeat), "Ann");
+  EXPECT_EQ(bob.game().SeatName(bob.game().state.LocalSeat), "Bob");
+  EXPECT_NE(ann.game().state.LocalSeat, bob.game().state.LocalSeat);
+
+  PlayAll();
+  ASSERT_TRUE(RunUntil([&] { return At(hostAt).ended && At(hostAt + 1).ended && At(hostAt + 2).ended; }, 180000));
+  EXPECT_GT(hostGame.state.MovesPlayed, saved.MovesPlayed);
+  for (net::ClientTable* c : {&ann, &bob}) {
+    EXPECT_EQ(c->game().board, hostGame.board);
+    for (int seat = 1; seat <= 3; ++seat)
+      EXPECT_EQ(c->game().state.Seats[seat].Score, hostGame.state.Seats[seat].Score) << seat;
+  }
 }
 
 TEST_F(ResumeTest, AFailedSaveIsToldOnceAndTheGameGoesOn) {

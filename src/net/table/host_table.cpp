@@ -19,8 +19,10 @@ std::string Lower(std::string s) {
 
 HostTable::HostTable(Game& game, QObject* parent)
     : NetTable(game, parent),
-      round_(game, [this](const Message& m) { SendToAll(m, nullptr); }, [this](int seat) { return SeatPresent(seat); },
-             this) {
+      // While a resumed game's players have not all said which seat is theirs,
+      // any seat may still have a player.
+      round_(game, [this](const Message& m) { SendToAll(m, nullptr); },
+             [this](int seat) { return SeatPresent(seat) || AwaitsIdentification(); }, this) {
   connect(&server_, &QTcpServer::newConnection, this, &HostTable::Admit);
   connect(&round_, &OnlineRound::tableShown, this, [this] {
     SaveOnlineGame();  // each round that ends is kept
@@ -347,6 +349,8 @@ void HostTable::HandlePlayerMessage(Client& client, const Message& message) {
 // In a duplicate game a seat sends its entry of each round, and its clock.
 void HostTable::HandleRoundMessage(Client& client, const Message& message) {
   if (const auto* entry = std::get_if<msg::Entry>(&message)) {
+    // A player of a resumed duplicate game says his seat with his first entry.
+    if (client.seat == 0 && !Identify(client, entry->Played.Seat)) return Drop(*client.link, "a seat that is not free");
     if (auto problem = round_.TakeEntry(client.seat, entry->Played)) Drop(*client.link, *problem);
   } else if (const auto* clock = std::get_if<msg::Clock>(&message)) {
     game_.state.SeatClocks[client.seat] = clock->Ms;

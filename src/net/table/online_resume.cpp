@@ -44,6 +44,7 @@ bool HostTable::ResumeGame() {
       c.link->Send(msg::Name{static_cast<std::uint8_t>(seat), game_.SeatName(seat)});
     SendGameStateTo(*c.link);
   }
+  if (game_.options.DuplicateMode && inProgress_) round_.Start();
   emit playersChanged();
   emit gameStarted();
   NoteTurn();
