@@ -56,6 +56,48 @@ class ResumeTest : public TableFixture {
     for (auto& c : clients) seats.push_back(std::make_unique<HeldSeat>(*c));
     for (auto& s : seats) s->Release();
   }
+  // Ann and Bob join a host whose options `prepare` sets, and every seat
+  // plays until the host has played `moves` moves, saving to `online`.
+  void PlayFirstMoves(const fs::path& online, const std::function<void(GameOptions&)>& prepare, int moves) {
+    fs::create_directories(online.parent_path());
+    Host();
+    prepare(GameAt(0).options);
+    SaveTo(online);
+    JoinAs("Ann");
+    JoinAs("Bob");
+    ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2 && GameAt(0).SeatName(3) == "Bob"; }));
+    PlayAll();
+    ASSERT_TRUE(host->StartGame());
+    ASSERT_TRUE(RunUntil([&] { return GameAt(0).state.MovesPlayed >= moves; }));
+    Stop();
+  }
+  // A new host, saving to `online`, with Bob and Ann joined in the other
+  // order; it loads `file` for them and resumes it.
+  void ResumeWithBobAndAnn(const fs::path& online, const fs::path& file) {
+    Host();
+    hostAt = tables.size() - 1;
+    SaveTo(online);
+    bobTable = &JoinAs("Bob");
+    annTable = &JoinAs("Ann");
+    ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2; }));
+    ASSERT_TRUE(LoadGame(GameAt(hostAt), file, {.hostedSeats = 3})) << At(hostAt).view.LastMessage();
+    ASSERT_TRUE(host->ResumeGame());
+  }
+  // Every seat plays the resumed game to its end, which every table sees alike.
+  void PlayToTheEnd(int movesBefore) {
+    PlayAll();
+    ASSERT_TRUE(RunUntil([&] { return At(hostAt).ended && At(hostAt + 1).ended && At(hostAt + 2).ended; }, 180000));
+    const Game& hostGame = GameAt(hostAt);
+    EXPECT_GT(hostGame.state.MovesPlayed, movesBefore);
+    for (net::ClientTable* c : {annTable, bobTable}) {
+      EXPECT_EQ(c->game().board, hostGame.board);
+      for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ(c->game().state.Seats[seat].Score, hostGame.state.Seats[seat].Score) << seat;
+    }
+  }
+  std::size_t hostAt = 0;
+  net::ClientTable* bobTable = nullptr;
+  net::ClientTable* annTable = nullptr;
   void Stop() {
     seats.clear();
     clients.clear();
@@ -80,19 +122,11 @@ std::string SortedRack(const SavedRack& rack) {
 
 TEST_F(ResumeTest, ASavedGameGoesOnWithEachPlayerAtHisSeat) {
   const fs::path online = root / "Saved Games" / "Online.svd";
-  fs::create_directories(online.parent_path());
-  Host();
-  GameAt(0).options.ClockOn = true;
-  GameAt(0).options.WholeGameClock = true;
-  GameAt(0).options.ClockTimeMs = 30 * 60000;
-  SaveTo(online);
-  JoinAs("Ann");
-  JoinAs("Bob");
-  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2 && GameAt(0).SeatName(3) == "Bob"; }));
-  PlayAll();
-  ASSERT_TRUE(host->StartGame());
-  ASSERT_TRUE(RunUntil([&] { return GameAt(0).state.MovesPlayed >= 4; }));
-  Stop();
+  PlayFirstMoves(online, [](GameOptions& o) {
+    o.ClockOn = true;
+    o.WholeGameClock = true;
+    o.ClockTimeMs = 30 * 60000;
+  }, 4);
 
   // What the host saved is its game after the last move, whole and sound.
   SavedGame saved;
@@ -111,15 +145,10 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithEachPlayerAtHisSeat) {
   fs::copy_file(MoveListPath(online), MoveListPath(root / "resume.svd"));
 
   // A new host; the players join in the other order.
-  Host();
-  const std::size_t hostAt = tables.size() - 1;
-  SaveTo(online);
-  auto& bob = JoinAs("Bob");
-  auto& ann = JoinAs("Ann");
-  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(ResumeWithBobAndAnn(online, root / "resume.svd"));
+  net::ClientTable& bob = *bobTable;
+  net::ClientTable& ann = *annTable;
   Game& hostGame = GameAt(hostAt);
-  ASSERT_TRUE(LoadGame(hostGame, root / "resume.svd", {.hostedSeats = 3})) << At(hostAt).view.LastMessage();
-  ASSERT_TRUE(host->ResumeGame());
   ASSERT_TRUE(RunUntil([&] {
     return !bob.AwaitsSeat() && !ann.AwaitsSeat() && ann.game().state.PlayerCount == 3 &&
            SortedRack(net::LocalRackBlock(ann.game())) == SortedRack(saved.SeatRacks[2]) &&
@@ -142,14 +171,7 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithEachPlayerAtHisSeat) {
     EXPECT_EQ(g.options.ClockRemainingMs, saved.SeatClocks[g.state.LocalSeat]) << "the own clock goes on from its time";
   }
 
-  PlayAll();
-  ASSERT_TRUE(RunUntil([&] { return At(hostAt).ended && At(hostAt + 1).ended && At(hostAt + 2).ended; }, 180000));
-  EXPECT_GT(hostGame.state.MovesPlayed, saved.MovesPlayed);
-  for (net::ClientTable* c : {&ann, &bob}) {
-    EXPECT_EQ(c->game().board, hostGame.board);
-    for (int seat = 1; seat <= 3; ++seat)
-      EXPECT_EQ(c->game().state.Seats[seat].Score, hostGame.state.Seats[seat].Score) << seat;
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(saved.MovesPlayed));
   SavedGame last;
   ASSERT_EQ(ReadSavedGame(online, last), "") << "the resumed game is saved as it goes on";
   EXPECT_EQ(last.board, hostGame.board);
@@ -159,32 +181,17 @@ TEST_F(ResumeTest, ASavedGameGoesOnWithEachPlayerAtHisSeat) {
 // rack, and the host learns each one's seat from his first entry.
 TEST_F(ResumeTest, ASavedDuplicateGameGoesOnWithEachPlayerAtHisSeat) {
   const fs::path online = root / "Saved Games" / "Online.svd";
-  fs::create_directories(online.parent_path());
-  Host();
-  GameAt(0).options.DuplicateMode = true;
-  SaveTo(online);
-  JoinAs("Ann");
-  JoinAs("Bob");
-  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2 && GameAt(0).SeatName(3) == "Bob"; }));
-  PlayAll();
-  ASSERT_TRUE(host->StartGame());
-  ASSERT_TRUE(RunUntil([&] { return GameAt(0).state.MovesPlayed >= 3; }));
-  Stop();
+  PlayFirstMoves(online, [](GameOptions& o) { o.DuplicateMode = true; }, 3);
   SavedGame saved;
   ASSERT_EQ(ReadSavedGame(online, saved), "");
   fs::copy_file(online, root / "resume.svd");
   fs::copy_file(MoveListPath(online), MoveListPath(root / "resume.svd"));
 
-  Host();
-  const std::size_t hostAt = tables.size() - 1;
-  SaveTo(online);
-  auto& bob = JoinAs("Bob");
-  auto& ann = JoinAs("Ann");
-  ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(ResumeWithBobAndAnn(online, root / "resume.svd"));
+  net::ClientTable& bob = *bobTable;
+  net::ClientTable& ann = *annTable;
   Game& hostGame = GameAt(hostAt);
-  ASSERT_TRUE(LoadGame(hostGame, root / "resume.svd", {.hostedSeats = 3})) << At(hostAt).view.LastMessage();
   ASSERT_TRUE(hostGame.options.DuplicateMode);
-  ASSERT_TRUE(host->ResumeGame());
   const std::string common = SortedRack(net::LocalRackBlock(hostGame));
   ASSERT_TRUE(RunUntil([&] {
     return !bob.AwaitsSeat() && !ann.AwaitsSeat() && SortedRack(net::LocalRackBlock(ann.game())) == common &&
@@ -194,14 +201,7 @@ TEST_F(ResumeTest, ASavedDuplicateGameGoesOnWithEachPlayerAtHisSeat) {
   EXPECT_EQ(bob.game().SeatName(bob.game().state.LocalSeat), "Bob");
   EXPECT_NE(ann.game().state.LocalSeat, bob.game().state.LocalSeat);
 
-  PlayAll();
-  ASSERT_TRUE(RunUntil([&] { return At(hostAt).ended && At(hostAt + 1).ended && At(hostAt + 2).ended; }, 180000));
-  EXPECT_GT(hostGame.state.MovesPlayed, saved.MovesPlayed);
-  for (net::ClientTable* c : {&ann, &bob}) {
-    EXPECT_EQ(c->game().board, hostGame.board);
-    for (int seat = 1; seat <= 3; ++seat)
-      EXPECT_EQ(c->game().state.Seats[seat].Score, hostGame.state.Seats[seat].Score) << seat;
-  }
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(saved.MovesPlayed));
 }
 
 TEST_F(ResumeTest, AFailedSaveIsToldOnceAndTheGameGoesOn) {
