@@ -152,7 +152,15 @@ TEST_F(NetClockTest, EverySeatOutOfTimeEndsTheGameOnTheHost) {
   ASSERT_TRUE(RunUntil([&] { return GameAt(0).state.TimerOn && GameAt(1).state.SeatClocks[3] == 45000; }));
   EXPECT_EQ(GameAt(0).state.SeatClocks[3], 45000);
   EXPECT_EQ(GameAt(1).state.ClockLabel[3], "00:45");
-  Tick(GameAt(0), 60);  // Hal is out: Ann's turn
+  // A spectator who arrives now sees every seat's time left, Hal's running one too.
+  Tick(GameAt(0), 10);
+  Join("Watcher");
+  ASSERT_TRUE(RunUntil([&] { return GameAt(3).state.SpectatorMode && GameAt(3).state.SeatClocks[3] == 45000; }));
+  EXPECT_EQ(GameAt(3).state.ClockLabel[1], "00:50");
+  EXPECT_EQ(GameAt(3).state.ClockLabel[2], "01:00");
+  EXPECT_EQ(GameAt(3).state.ClockLabel[3], "00:45");
+  EXPECT_EQ(GameAt(3).state.ClockLabelShown, (std::array<bool, 5>{false, true, true, true, false}));
+  Tick(GameAt(0), 50);  // Hal is out: Ann's turn
   ASSERT_TRUE(RunUntil([&] { return GameAt(1).state.TimerOn; }));
   Tick(GameAt(1), 60);  // Ann is out: Hal is skipped, Bob's turn with his 45 s
   ASSERT_TRUE(RunUntil([&] { return GameAt(2).state.TimerOn; }));

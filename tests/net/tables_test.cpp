@@ -114,6 +114,23 @@ TEST_F(NetGameTest, ThreeClientsPlayAWholeGameWithChatRenameExchangeAndASpectato
   };
   EXPECT_EQ(words(hostGame).size(), static_cast<std::size_t>(hostGame.state.MovesPlayed));
   for (std::size_t t = 1; t <= 3; ++t) EXPECT_EQ(words(GameAt(t)), words(hostGame)) << "table " << t;
+  // ... and of the passes and exchanges, with the letters put back.
+  auto passes = [](const Game& g) {
+    std::vector<std::string> turns;
+    for (const MoveRecord& r : g.state.History)
+      if (r.Kind == MoveKind::Pass || r.Kind == MoveKind::Exchange)
+        turns.push_back(std::to_string(r.Seat) + (r.Kind == MoveKind::Exchange ? " exchanged " : " passed ") +
+                        r.Exchanged);
+    return turns;
+  };
+  std::vector<std::string> bobs;
+  for (const std::string& turn : passes(GameAt(2)))
+    if (turn[0] == '3') bobs.push_back(turn);
+  ASSERT_GE(bobs.size(), 2u);
+  EXPECT_EQ(bobs[0].substr(0, 12), "3 exchanged ") << bobs[0];
+  EXPECT_EQ(bobs[0].size(), 15u) << "three letters";
+  EXPECT_EQ(bobs[1], "3 passed ");
+  for (std::size_t t : {0u, 1u, 3u}) EXPECT_EQ(passes(GameAt(t)), passes(GameAt(2))) << "table " << t;
   EXPECT_GE(Count(hostGame.state.MoveList, "Bob" + hostGame.Text("passturn")), 2);
   // The game ends by a seat going out: each other seat's rack is settled with it ("\W").
   EXPECT_LT(hostGame.state.PassCount, 8);

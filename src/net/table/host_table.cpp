@@ -154,11 +154,15 @@ void HostTable::SendGameStateTo(Connection& link) {
   for (int seat = 1; seat <= game_.state.PlayerCount; ++seat)
     link.Send(msg::Score{static_cast<std::uint8_t>(seat), game_.state.Seats[seat].Score});
   link.Send(msg::Spectator{game_.options.DuplicateMode ? game_.round.MaxTotal() : 0});
-  if (!game_.options.DuplicateMode) return;
-  RackBlock rack{};  // the common rack, tiles laid this round included
-  for (int i = 1; i <= 7; ++i)
-    rack[i - 1] = {static_cast<std::uint8_t>(game_.tiles[i].Code % 27), !game_.tiles[i].EmptySlot};
-  link.Send(msg::SeatRack{rack, game_.state.PlayerCount});
+  if (game_.options.DuplicateMode) {
+    RackBlock rack{};  // the common rack, tiles laid this round included
+    for (int i = 1; i <= 7; ++i)
+      rack[i - 1] = {static_cast<std::uint8_t>(game_.tiles[i].Code % 27), !game_.tiles[i].EmptySlot};
+    link.Send(msg::SeatRack{rack, game_.state.PlayerCount});
+  }
+  // Whole-game clocks: the spectator sees each seat's time now, not only
+  // from the next report of the seat that has the turn.
+  SendResumedClocks(link);
 }
 
 // --- starting a game ---

@@ -128,7 +128,8 @@ std::string NetTable::MoveDescription() const {
 void NetTable::ApplyPass() {
   GameState& s = game_.state;
   ++s.PassCount;
-  game_.RecordPass(s.CurrentSeat, "", "");
+  game_.RecordPass(s.CurrentSeat, "", exchangedLetters_);
+  exchangedLetters_.clear();
   game_.AppendMoveList(game_.SeatName(s.CurrentSeat) + game_.Text("passturn"));
   game_.AppendMoveList(kSeparatorLine);
   if (!game_.options.WholeGameClock) game_.options.ClockRemainingMs = game_.options.ClockTimeMs;
@@ -138,6 +139,7 @@ void NetTable::ApplyTimeOut() {
   GameState& s = game_.state;
   if (game_.options.WholeGameClock) s.ClockLabel[s.CurrentSeat] = kOutOfTime;
   else game_.options.ClockRemainingMs = game_.options.ClockTimeMs;
+  exchangedLetters_.clear();
   game_.RecordPass(s.CurrentSeat, "", "");
   game_.AppendMoveList(game_.SeatName(s.CurrentSeat) + game_.Text("toomuchtime"));
   game_.AppendMoveList(kSeparatorLine);
@@ -145,7 +147,11 @@ void NetTable::ApplyTimeOut() {
 }
 
 void NetTable::ApplyExchangeRecords(const std::vector<BagSwapRecord>& records) {
-  for (const BagSwapRecord& r : records) game_.bag[static_cast<std::size_t>(r.Index)].Code = r.Code;
+  exchangedLetters_.clear();
+  for (const BagSwapRecord& r : records) {
+    game_.bag[static_cast<std::size_t>(r.Index)].Code = r.Code;
+    exchangedLetters_ += kRackAlphabet[r.Code % 27];
+  }
   game_.view().Changed(kViewBag);
 }
 

@@ -76,6 +76,8 @@ void HostTable::SendResumedClocks(Connection& link) {
   if (!o.WholeGameClock || !o.ClockOn) return;
   AllClocks clocks{};
   for (int seat = 1; seat <= kMaxSeats; ++seat) clocks[static_cast<std::size_t>(seat - 1)] = game_.state.SeatClocks[seat];
+  // The host's own clock, while it runs, is ahead of its stored time.
+  if (game_.state.TimerOn && game_.state.CurrentSeat == 1) clocks[0] = o.ClockRemainingMs;
   link.Send(msg::ResumedClocks{clocks});
 }
 

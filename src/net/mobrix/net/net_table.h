@@ -104,6 +104,9 @@ class NetTable : public QObject, public NetworkLink {
   MoveBlock lastMove_{};
   int moverSeat_ = 1;
   std::vector<BagSwapRecord> exchanged_;
+  // The letters another seat put back in the bag: its pass that follows
+  // is recorded as an exchange of them.
+  std::string exchangedLetters_;
 };
 
 }  // namespace mobrix::net
