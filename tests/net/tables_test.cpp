@@ -54,6 +54,8 @@ TEST_F(NetGameTest, ThreeClientsPlayAWholeGameWithChatRenameExchangeAndASpectato
   seats.push_back(std::make_unique<TestSeat>(*host));
   for (auto& c : clients) seats.push_back(std::make_unique<TestSeat>(*c));
   seats[2]->script = {ExchangeThree, PlainPass};
+  // Cy passes right after Bob's exchange.
+  seats[3]->script = {[](Game& g) { SeatPlayer(g, 10).PlayTurn(); }, PlainPass};
   ASSERT_TRUE(RunUntil([&] { return host->ClientCount() == 3 && GameAt(3).SeatName(3) == "Bob"; }));
   EXPECT_EQ(GameAt(1).state.LocalSeat, 2);
   EXPECT_EQ(GameAt(3).state.LocalSeat, 4);

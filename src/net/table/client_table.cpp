@@ -209,6 +209,8 @@ bool ClientTable::HandleTurnMessage(const Message& message) {
     NoteTurn();
   } else if (const auto* exchange = std::get_if<msg::Exchange>(&message)) {
     ApplyExchangeRecords(exchange->Records);
+    if (ownExchangeEcho_) exchangedLetters_.clear();  // this table recorded its own exchange
+    ownExchangeEcho_ = false;
   } else if (const auto* swap = std::get_if<msg::BlankSwap>(&message)) {
     if (!ApplyBlankSwap(swap->Swap)) {
       link_->Close();
@@ -311,6 +313,7 @@ void ClientTable::SendMove() {
 
 void ClientTable::SendPass() {
   if (!exchanged_.empty()) SendOut(msg::Exchange{exchanged_, LocalRackBlock(game_)});
+  ownExchangeEcho_ = !exchanged_.empty();
   exchanged_.clear();
   if (game_.options.WholeGameClock && game_.options.ClockOn)
     SendOut(msg::Clock{game_.state.SeatClocks[game_.state.LocalSeat]});

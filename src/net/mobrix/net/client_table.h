@@ -73,12 +73,15 @@ class ClientTable : public NetTable {
   std::string password_;
   std::string refusal_;   // the refusal's text id, once refused
   std::string brokenWhy_;
-  bool moveAwaitsScore_ = false;
+  bool moveAwaitsScore_ = false;  // a relayed move's "\S" is the last of its lines
   // A game sent without a deal is watched or resumed: until the host says
   // which, or the player has said his seat, this table does not play.
   bool dealt_ = false;
   bool awaitingSeat_ = false;
-  int namedSeats_ = 0;  // the highest seat the host has named since connecting  // a relayed move's "\S" is the last of its lines
+  // The host sends a player's exchange back to him as well: that copy is
+  // not another seat's exchange.
+  bool ownExchangeEcho_ = false;
+  int namedSeats_ = 0;  // the highest seat the host has named since connecting
   RoundFollower follower_;
 };
 
