@@ -184,5 +184,25 @@ TEST_F(MovesCommandTest, TrainLeavesWritesATableThatAnalyseReads) {
   EXPECT_NE(bad.err.find("line 3: the tiles are not in order"), std::string::npos) << bad.err;
 }
 
+// An expert seat of selfplay plays with the leave file installed for the
+// dictionary's language, as in a game, unless --leaves names another; when
+// there is none, selfplay says which file it looked for.
+TEST_F(MovesCommandTest, SelfPlayGivesTheExpertTheInstalledLeaveFile) {
+  fs::create_directories(dir_ / "English");
+  fs::copy_file(dir_ / "words.mbd", dir_ / "English" / "words.mbd");
+  const std::string shipped = (fs::path(MOBRIX_SOURCE_DIR) / "data" / "leaves" / "English.leaves").string();
+  const std::string args = "--games 4 --seed 5 --levels expert,10";
+  const Outcome installed = Run("selfplay", "English/words.mbd", args);
+  ASSERT_EQ(installed.exitCode, 0) << installed.err;
+  const Outcome named = Run("selfplay", "English/words.mbd", args + " --leaves " + shipped);
+  auto scores = [](const std::string& out) { return out.substr(0, out.find("mean search time")); };
+  EXPECT_EQ(scores(installed.out), scores(named.out));
+
+  const Outcome none = Run("selfplay", "words.mbd", args);
+  EXPECT_EQ(none.exitCode, 1);
+  const std::string wanted = (fs::path("leaves") / (dir_.filename().string() + ".leaves")).string();
+  EXPECT_NE(none.err.find(wanted), std::string::npos) << none.err;
+}
+
 }  // namespace
 }  // namespace mobrix

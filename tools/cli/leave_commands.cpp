@@ -97,11 +97,7 @@ AnalyseOptions ParseAnalyseOptions(int argc, char** argv) {
   o.config = args.InputFile("--config", "configuration file");
   o.board = args.InputFile("--board", "board file");
   o.rack = args.Required("--rack");
-  // The installed leave file of the dictionary's language folder unless named.
-  const std::filesystem::path dict = std::filesystem::absolute(o.dict);
-  const std::filesystem::path install = std::filesystem::absolute(o.config).parent_path().parent_path();
-  o.leaves = args.Has("--leaves") ? args.InputFile("--leaves", "leave file")
-                                  : LeaveFilePath(install, dict.parent_path().filename().string()).string();
+  o.leaves = args.Has("--leaves") ? args.InputFile("--leaves", "leave file") : InstalledLeaveFile(o.dict, o.config);
   o.limit = static_cast<long>(args.Number("--limit", 1, 1 << 30, 20));
   o.simSeconds = static_cast<double>(args.Number("--sim-seconds", 0, 3600, 0));
   o.bag = static_cast<int>(args.Number("--bag", 0, 1000, -1));
@@ -117,6 +113,11 @@ std::string LeaveShown(const std::string& leave) {
 }
 
 }  // namespace
+
+std::string InstalledLeaveFile(const std::string& dict, const std::string& config) {
+  const std::filesystem::path install = std::filesystem::absolute(config).parent_path().parent_path();
+  return LeaveFilePath(install, std::filesystem::absolute(dict).parent_path().filename().string()).string();
+}
 
 int RunAnalyse(int argc, char** argv) {
   const AnalyseOptions o = ParseAnalyseOptions(argc, argv);

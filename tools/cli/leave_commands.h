@@ -2,6 +2,8 @@
 // analysis of a position.
 #pragma once
 
+#include <string>
+
 namespace mobrix::cli {
 
 inline constexpr const char kTrainLeavesUsage[] =
@@ -17,5 +19,11 @@ int RunTrainLeaves(int argc, char** argv);
 // leave-form FILE.leaves OUT.mbl: the filled table stored for fast reading.
 int RunLeaveForm(int argc, char** argv);
 int RunAnalyse(int argc, char** argv);
+
+// The leave file installed for the dictionary's language folder: in the
+// "leaves" folder beside the configuration file's folder, named after the
+// folder that holds the dictionary (".../Dictionaries/English/SOWPODS.mbd"
+// with ".../configs/english.cfg" gives ".../leaves/English.leaves").
+std::string InstalledLeaveFile(const std::string& dict, const std::string& config);
 
 }  // namespace mobrix::cli

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ai_commands.h"
+#include "leave_commands.h"
 #include "options.h"
 #include "storage_commands.h"
 #include "mobrix/ai/choice.h"
@@ -81,7 +82,11 @@ SelfPlayOptions ParseArgs(int argc, char** argv) {
   o.levels.resize(static_cast<std::size_t>(o.seats), 10);
   o.duplicate = args.Has("--duplicate");
   o.saveDir = args.Text("--save-dir");
+  // An expert plays with the leave values a player's game gives it, unless
+  // the command names others: without any it would rank by score alone.
+  const bool expert = std::find(o.levels.begin(), o.levels.end(), kExpertLevelNumber) != o.levels.end();
   if (args.Has("--leaves")) o.leaves = args.InputFile("--leaves", "leave file");
+  else if (expert) o.leaves = InstalledLeaveFile(o.dict, o.config);
   o.thinkMs = static_cast<int>(args.Number("--think-ms", 0, 600000, 0));
   return o;
 }
