@@ -31,15 +31,17 @@ std::string Signed(std::int32_t v) { return (v < 0 ? "-" : "+") + std::to_string
 
 std::string EventLine(const std::string& nick, const MoveRecord& r) {
   std::string line = ">" + nick + ": ";
-  std::string rack = GcgRack(r.Rack);
+  const std::string rack = GcgRack(r.Rack);
+  // Another table's rack is not known here: its moves go without one.
+  const std::string held = rack.empty() ? "" : rack + " ";
   switch (r.Kind) {
     case MoveKind::Play:
-      line += rack + " " + GcgPosition(r.Column, r.Row, r.Down) + " " + r.Tiles + " " + Signed(r.Score);
+      line += held + GcgPosition(r.Column, r.Row, r.Down) + " " + r.Tiles + " " + Signed(r.Score);
       break;
-    case MoveKind::Pass: line += rack + " - +0"; break;
-    case MoveKind::Exchange: line += rack + " -" + GcgRack(r.Exchanged) + " +0"; break;
+    case MoveKind::Pass: line += held + "- +0"; break;
+    case MoveKind::Exchange: line += held + "-" + GcgRack(r.Exchanged) + " +0"; break;
     case MoveKind::RackPoints:
-      line += (r.Score < 0 ? rack + " " : "") + "(" + rack + ") " + Signed(r.Score);
+      line += (r.Score < 0 ? held : "") + "(" + rack + ") " + Signed(r.Score);
       break;
   }
   return line + " " + std::to_string(r.Total);

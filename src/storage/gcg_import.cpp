@@ -1,5 +1,6 @@
 #include "mobrix/storage/gcg_import.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -8,6 +9,16 @@
 namespace mobrix {
 
 namespace {
+
+// A seat whose rack the record never saw (another table's seat in a
+// network game) has its moves written without one: its line begins with the
+// move itself, a square such as "8H" or "H8", "-" or "-TILES".
+bool IsMoveWithoutRack(const std::string& first) {
+  if (first[0] == '-') return true;
+  const auto letters = std::count_if(first.begin(), first.end(), [](unsigned char c) { return std::isalpha(c); });
+  const auto digits = std::count_if(first.begin(), first.end(), [](unsigned char c) { return std::isdigit(c); });
+  return letters == 1 && digits >= 1 && static_cast<std::size_t>(letters + digits) == first.size();
+}
 
 bool IsRack(const std::string& rack) {
   if (rack.size() > 7) return false;
@@ -73,6 +84,7 @@ class Reader {
     std::istringstream in(line.substr(colon + 1));
     std::vector<std::string> f;
     for (std::string w; in >> w;) f.push_back(w);
+    if (!f.empty() && IsMoveWithoutRack(f[0])) f.insert(f.begin(), "");  // the rack is read as empty
     Event(number, f, r);
     if (r.Total != totals_[static_cast<std::size_t>(r.Seat)] + r.Score)
       throw GcgImportError(number, "the total " + std::to_string(r.Total) + " is not the earlier total and the score");

@@ -55,6 +55,20 @@ TEST(GcgImportTest, TheExportReadsBackToTheSameHistory) {
   EXPECT_EQ(again.history, game.history);
 }
 
+// In a network game a table knows only its own seat's racks: the other
+// seats' moves are written without a rack, and read back so.
+TEST(GcgImportTest, MovesOfASeatWhoseRackWasNotSeenReadBack) {
+  GcgGame game = ParseGcg(kGame, English());
+  for (MoveRecord& r : game.history)
+    if (r.Seat == 2 && r.Kind != MoveKind::RackPoints) r.Rack.clear();
+  const std::array<std::string, 5> names{"", "Ann", "Bob", "", ""};
+  const std::string text = GcgText(names, 1, 2, game.history);
+  EXPECT_NE(text.find(">Bob: F7 B.D +10 10\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Bob: - +0 10\n"), std::string::npos) << text;
+  EXPECT_EQ(ParseGcg(text, English()).history, game.history);
+  EXPECT_EQ(ParseGcg("#player1 Ann Ann\n>Ann: -EIOUU +0 0\n", English()).history[0].Exchanged, "EIOUU");
+}
+
 TEST(GcgImportTest, AFaultyRecordIsRefusedWithItsLine) {
   struct Case {
     std::string change;  // replaces line 5 of kGame
